@@ -1,0 +1,6 @@
+#include "OKCANCL1.h"
+
+TTips::TTips(QWidget *parent) : QDialog(parent)
+{
+    setObjectName("Tips");
+}

@@ -1,0 +1,10 @@
+// TAboutBox1: a second About window that start-up creates hidden and the program never shows.
+#pragma once
+
+#include <QDialog>
+
+class TAboutBox1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox1(QWidget *parent = nullptr);
+};
