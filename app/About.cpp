@@ -1,5 +1,7 @@
 #include "About.h"
 
+TAboutBox *AboutBox = nullptr;
+
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox");

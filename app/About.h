@@ -8,3 +8,6 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
 };
+
+// The one instance, created hidden at start-up and owned by the application.
+extern TAboutBox *AboutBox;

@@ -8,3 +8,6 @@ class TTips : public QDialog {
 public:
     explicit TTips(QWidget *parent = nullptr);
 };
+
+// The one instance, created hidden at start-up and owned by the application.
+extern TTips *Tips;

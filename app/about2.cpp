@@ -1,5 +1,7 @@
 #include "about2.h"
 
+TAboutBox1 *AboutBox1 = nullptr;
+
 TAboutBox1::TAboutBox1(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox1");

@@ -8,3 +8,6 @@ class TAboutBox1 : public QDialog {
 public:
     explicit TAboutBox1(QWidget *parent = nullptr);
 };
+
+// The one instance, created hidden at start-up and owned by the application.
+extern TAboutBox1 *AboutBox1;
