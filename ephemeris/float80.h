@@ -1,0 +1,71 @@
+// The floating-point run time beneath the ephemeris: 80-bit extended values,
+// round to nearest with ties to even, and the faults of the arithmetic raised
+// as the platform's exceptions. Underflow and inexact results pass unnoticed.
+//
+// Faults are found by explicit checks: every division by a run-time value,
+// every square root and every rounding to a 64-bit integer goes through one
+// of the helpers below, so no NaN or infinity leaves them.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/exceptions.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the ephemeris needs long double as the 80-bit x87 extended format");
+
+namespace qe_math {
+
+// 2^63: the bound of a signed 64-bit integer and of the processor's sine and cosine.
+constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+// Y / X. EZeroDivide for X = 0 with Y finite and non-zero; EInvalidOp when the
+// quotient is undefined (0/0, inf/inf, a NaN operand); EOverflow when finite
+// operands give an infinite quotient.
+inline long double Divide(long double Y, long double X)
+{
+    const long double q = Y / X;
+    if (std::isfinite(q))
+        return q;
+    if (std::isnan(q))
+        throw platform::EInvalidOp();
+    if (X == 0.0L && std::isfinite(Y))
+        throw platform::EZeroDivide();
+    if (std::isfinite(Y) && std::isfinite(X))
+        throw platform::EOverflow();
+    return q;
+}
+
+// The square root of X >= 0; EInvalidOp for X < 0 or NaN.
+inline long double SquareRoot(long double X)
+{
+    if (!(X >= 0.0L))
+        throw platform::EInvalidOp();
+    return sqrtl(X);
+}
+
+// X rounded to the nearest integer, ties to even, as a signed 64-bit integer;
+// EInvalidOp when the result does not fit (or X is NaN or infinite).
+inline int64_t RoundToInt64(long double X)
+{
+    const long double r = nearbyintl(X);
+    if (!(r >= -kTwoTo63 && r < kTwoTo63))
+        throw platform::EInvalidOp();
+    return static_cast<int64_t>(r);
+}
+
+// Sine and cosine of an angle in radians; 0 for a magnitude of 2^63 or more,
+// as the processor's own instructions give.
+inline long double Sine(long double X)
+{
+    return fabsl(X) < kTwoTo63 || std::isnan(X) ? sinl(X) : 0.0L;
+}
+
+inline long double Cosine(long double X)
+{
+    return fabsl(X) < kTwoTo63 || std::isnan(X) ? cosl(X) : 0.0L;
+}
+
+} // namespace qe_math
