@@ -1,0 +1,198 @@
+// The report file: bytes on disk, replacing a file, and failures that keep the old one.
+#include "app/report.h"
+#include "platform/exceptions.h"
+#include "platform/qt/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/report/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::EFCreateError;
+using platform::SaveLinesToFile;
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QStringList WorkedExample = ResultsReport(
+    {"68", "6/14/2003", "Medium", "Stable", "9", "1", "18", "15", "Good"});
+
+const QByteArray WorkedExampleBytes =
+    "Created with Vornicle 1.1.3\r\n"
+    "**********************************\r\n"
+    "Water Temperature:       68\r\n"
+    "Date:                    6/14/2003\r\n"
+    "Water Height:            Medium\r\n"
+    "Weather Tendency:        Stable\r\n"
+    "Morning Peak:            9:1\r\n"
+    "Evening Peak 1:          18:15\r\n"
+    "Overall fishing quality: Good\r\n";
+
+class ReportFile : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path(const QString &name) const { return folder.filePath(name); }
+};
+
+TEST_F(ReportFile, WorkedExampleIs289BytesWithCrLfAfterEveryLine)
+{
+    const QString target = path("report.txt");
+    SaveLinesToFile(WorkedExample, target);
+    const QByteArray bytes = ReadAll(target);
+    EXPECT_EQ(bytes.size(), 289);
+    EXPECT_EQ(bytes, WorkedExampleBytes);
+    EXPECT_TRUE(bytes.startsWith("Created")) << "no byte-order mark";
+}
+
+TEST_F(ReportFile, EmptyValueKeepsItsBlanksBeforeTheLineEnd)
+{
+    const QString target = path("report.txt");
+    SaveLinesToFile(ResultsReport({"", "6/14/2003", "Unknown", "Unknown", "0", "0", "0", "0", ""}),
+                    target);
+    const QByteArray bytes = ReadAll(target);
+    EXPECT_TRUE(bytes.contains("\r\nWater Temperature:       \r\nDate:"));
+    EXPECT_TRUE(bytes.endsWith("\r\nOverall fishing quality: \r\n"));
+}
+
+TEST_F(ReportFile, TextIsWrittenInTheLocaleEncodingWithoutMark)
+{
+    const QString target = path("report.txt");
+    SaveLinesToFile({"Très bien", "°F"}, target);
+    EXPECT_EQ(ReadAll(target), QByteArray("Tr\xC3\xA8s bien\r\n\xC2\xB0""F\r\n"));
+}
+
+TEST_F(ReportFile, ReplacesAnExistingLongerFileWhole)
+{
+    const QString target = path("old.txt");
+    WriteAll(target, QByteArray(4000, 'x'));
+    SaveLinesToFile(WorkedExample, target);
+    EXPECT_EQ(ReadAll(target), WorkedExampleBytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.txt"}) << "no temporary left";
+}
+
+TEST_F(ReportFile, NoLinesGiveAnEmptyFile)
+{
+    const QString target = path("empty.txt");
+    SaveLinesToFile({}, target);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(ReadAll(target).size(), 0);
+}
+
+// A target that cannot be written raises the error with the full path and leaves
+// whatever stood there as it was.
+struct FailureCase {
+    const char *what;
+    bool needsUnprivileged; // permission bits do not stop root
+    QString (*prepare)(const QString &folder);
+};
+
+void PrintTo(const FailureCase &c, std::ostream *out) { *out << c.what; }
+
+const FailureCase FailureCases[] = {
+    {"target is a folder", false, [](const QString &dir) {
+         QDir(dir).mkdir("report.txt");
+         return dir + "/report.txt";
+     }},
+    {"folder does not exist", false, [](const QString &dir) { return dir + "/missing/report.txt"; }},
+    {"path through a file", false, [](const QString &dir) {
+         QFile f(dir + "/plain");
+         f.open(QIODevice::WriteOnly);
+         return dir + "/plain/report.txt";
+     }},
+    {"folder of the kernel", false, [](const QString &) { return QString("/proc/vornicle-report.txt"); }},
+    {"read-only file", true, [](const QString &dir) {
+         const QString target = dir + "/report.txt";
+         QFile f(target);
+         f.open(QIODevice::WriteOnly);
+         f.write("old report\r\n");
+         f.close();
+         f.setPermissions(QFile::ReadOwner);
+         return target;
+     }},
+    {"write-protected folder", true, [](const QString &dir) {
+         const QString inner = dir + "/locked";
+         QDir(dir).mkdir("locked");
+         QFile f(inner + "/report.txt");
+         f.open(QIODevice::WriteOnly);
+         f.write("old report\r\n");
+         f.close();
+         QFile::setPermissions(inner, QFile::ReadOwner | QFile::ExeOwner);
+         return inner + "/report.txt";
+     }},
+};
+
+class ReportFileFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReportFileFailure, RaisesCannotCreateWithFullPathAndKeepsTheOldFile)
+{
+    const FailureCase &c = GetParam();
+    if (c.needsUnprivileged && geteuid() == 0)
+        GTEST_SKIP() << "running as root, which file permissions do not stop";
+    QTemporaryDir folder;
+    const QString target = c.prepare(folder.path());
+    const QFileInfo before(target);
+    const QByteArray old = before.isFile() ? ReadAll(target) : QByteArray();
+
+    try {
+        SaveLinesToFile(WorkedExample, target);
+        FAIL() << "no error for " << c.what;
+    } catch (const EFCreateError &e) {
+        EXPECT_EQ(e.Message(), "Cannot create file " + target.toStdString());
+    }
+    if (before.isFile()) {
+        EXPECT_EQ(ReadAll(target), old);
+    }
+    QFile::setPermissions(folder.path() + "/locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ReportFileFailure, testing::ValuesIn(FailureCases), CaseName<FailureCase>);
+
+// A write that stops midway (here at a file size limit, which binds root too) must not
+// have touched the old file.
+TEST(ReportFileMidwayFailure, KeepsTheOldFileWhole)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("report.txt");
+    const QByteArray old(50, 'o');
+    WriteAll(target, old);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100; // below the report's 289 bytes
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        SaveLinesToFile(WorkedExample, target);
+    } catch (const EFCreateError &e) {
+        message = e.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(message, "Cannot create file " + target.toStdString());
+    EXPECT_EQ(ReadAll(target), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"report.txt"}) << "no temporary left";
+}
+
+} // namespace
