@@ -1,0 +1,111 @@
+// The heliocentric position of the Earth from the complete VSOP87 series,
+// version D (ecliptic and equinox of date), adjusted to the FK5 frame.
+// All values are 80-bit extended. The series and the FK5 adjustment work in
+// radians; EarthHelioCoords and PlanetHelioCoords deliver degrees.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/datetime.h"
+
+namespace vsop {
+
+using platform::TDateTime;
+
+// The TDateTime of 2000-01-01 0h (36526); 0 until the unit start-up sets it.
+extern long double DateSerial2000;
+
+// Sets DateSerial2000 from the platform's date encoding. Called once by the
+// ephemeris start-up before main; not to be called by the program.
+void InitializeVSOPUnit();
+
+// One term A cos(B + C tau): A in 1e-8 rad (or 1e-8 au for the radius),
+// B in rad, C in rad per Julian millennium. The cleared row is all 0.
+struct TVSOPTerm {
+    long double Amplitude;
+    long double Phase;
+    long double Frequency;
+};
+
+class TVSOP;
+
+// A term getter bound to one evaluator: (Index, Power) -> the row Index of the
+// table of tau^Power, or the cleared row beyond the table.
+struct TVSOPTermGetter {
+    TVSOP *Object;
+    TVSOPTerm (TVSOP::*Method)(int32_t Index, int32_t Power);
+
+    TVSOPTerm operator()(int32_t Index, int32_t Power) const { return (Object->*Method)(Index, Power); }
+};
+
+// The generic evaluator of one body's series: holds the date, sums the series
+// that its virtual getters supply, applies the FK5 adjustment. It knows no
+// table: a series ends at the first term that is exactly 0 (the cleared row).
+class TVSOP {
+public:
+    virtual ~TVSOP() = default;
+
+    // The rows of the longitude, latitude and radius series; a plain TVSOP
+    // raises EAbstractError.
+    virtual TVSOPTerm LongitudeTerm(int32_t Index, int32_t Power);
+    virtual TVSOPTerm LatitudeTerm(int32_t Index, int32_t Power);
+    virtual TVSOPTerm RadiusTerm(int32_t Index, int32_t Power);
+
+    // Stores the date for which the series are evaluated (0.0 until set).
+    void SetEvalDate(TDateTime Date);
+
+    // tau = (date - DateSerial2000 - 0.5) / 365250: Julian millennia from J2000.0.
+    long double MillenniaSinceJ2000();
+
+    // The sum over tau^0..tau^5 of the getter's series, times 1e-8: radians for
+    // longitude and latitude, au for the radius.
+    long double EvaluateSeries(TVSOPTermGetter Getter);
+
+    // The longitude (rad, unreduced), latitude (rad) and radius vector (au).
+    long double HelioLongitude();
+    long double HelioLatitude();
+    long double HelioRadius();
+
+    // Adjusts L and B (rad, of date) in place to the FK5 frame.
+    void ApplyFK5Correction(long double &L, long double &B);
+
+private:
+    TDateTime FEvalDate = 0.0;
+};
+
+// The Earth's evaluator: getters over the 17 Earth tables.
+class TVSOPEarth : public TVSOP {
+public:
+    TVSOPTerm LongitudeTerm(int32_t Index, int32_t Power) override;
+    TVSOPTerm LatitudeTerm(int32_t Index, int32_t Power) override;
+    TVSOPTerm RadiusTerm(int32_t Index, int32_t Power) override;
+};
+
+// Stands for TVSOP or a class derived from it; Create() makes a default instance.
+class TVSOPClassRef {
+public:
+    template <class T>
+    static TVSOPClassRef Of()
+    {
+        return TVSOPClassRef([]() -> std::unique_ptr<TVSOP> { return std::make_unique<T>(); });
+    }
+
+    std::unique_ptr<TVSOP> Create() const { return FCreate(); }
+
+private:
+    using Factory = std::unique_ptr<TVSOP> (*)();
+    explicit TVSOPClassRef(Factory Create) : FCreate(Create) {}
+    Factory FCreate;
+};
+
+// Heliocentric L (degrees, 0 to 360), B (degrees) and R (au) at Date from a
+// fresh evaluator of class Planet, freed before return, also when a step raises.
+// On a fault the outputs keep what was stored before it (R, then L and B in rad).
+void PlanetHelioCoords(TVSOPClassRef Planet, TDateTime Date, long double &L, long double &B,
+                       long double &R);
+
+// PlanetHelioCoords with TVSOPEarth: the Earth's L, B (degrees) and R (au).
+void EarthHelioCoords(TDateTime Date, long double &L, long double &B, long double &R);
+
+} // namespace vsop
