@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the print services that the printing tests use: the CUPS scheduler and a
 # PDF queue (cups-pdf) that is the system's default printer. Its PDFs land in
-# $out, named "job_<id>-<title>.pdf". Safe to run again; every wait is bounded.
+# $out, named "<title>-job_<id>.pdf". Safe to run again; every wait is bounded.
 # Without root (and no password-free sudo) it changes nothing and the printing
 # tests skip.
 set -euo pipefail
@@ -30,8 +30,8 @@ for tool in cupsd lpadmin lpstat cupsenable cupsaccept; do
 done
 [ -f "$ppd" ] || { say "missing $ppd (package printer-driver-cups-pdf)"; exit 1; }
 
-# The queue's own cups-pdf settings: a known folder, every file labelled with its job.
-wanted=$(printf '%s\n' "Out $out" "Label 1" "Grp lpadmin")
+# The queue's own cups-pdf settings: a known folder.
+wanted=$(printf '%s\n' "Out $out" "Grp lpadmin")
 if [ ! -f "$conf" ] || [ "$(cat "$conf")" != "$wanted" ]; then
     echo "$wanted" | $sudo tee "$conf" >/dev/null
 fi
@@ -55,6 +55,10 @@ uri="cups-pdf:/$instance"
 if ! timeout 5 lpstat -v "$queue" 2>/dev/null | grep -q "$uri\$"; then
     say "creating queue $queue"
     $sudo timeout 20 lpadmin -p "$queue" -E -v "$uri" -P "$ppd" 2>&1 | grep -v -i 'deprecated' || true
+fi
+# Poppler's cairo renderer keeps the text of the PDFs searchable (pdftotext).
+if ! timeout 5 lpoptions -p "$queue" 2>/dev/null | grep -q 'pdftops-renderer=pdftocairo'; then
+    $sudo timeout 10 lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo
 fi
 $sudo timeout 10 cupsenable "$queue"
 $sudo timeout 10 cupsaccept "$queue"

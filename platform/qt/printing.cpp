@@ -23,12 +23,14 @@ std::unique_ptr<QPrinter> CurrentPrinter;
 TPrintDialogHook PrintHook;
 TPrintDialogHook SetupHook;
 
-// A font given in screen pixels (96 per inch) keeps its size on paper.
+// A font given in screen pixels (96 per inch) keeps its size on paper. Letters are
+// set one by one, without ligatures, so the printed text reads back as typed.
 QFont PaperFont(QFont font)
 {
     static constexpr double PointsPerScreenPixel = 72.0 / 96.0;
     if (font.pixelSize() > 0)
         font.setPointSizeF(font.pixelSize() * PointsPerScreenPixel);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "tests/report/case_name.h"
+#include "tests/report/qt_print.h"
 
 #include <gtest/gtest.h>
 

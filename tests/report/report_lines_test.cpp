@@ -2,6 +2,7 @@
 #include "app/report.h"
 
 #include "tests/report/case_name.h"
+#include "tests/report/qt_print.h"
 
 #include <gtest/gtest.h>
 

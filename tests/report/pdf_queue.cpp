@@ -1,0 +1,110 @@
+#include "tests/report/pdf_queue.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The "Out" folder of a cups-pdf configuration, with ${USER} and ${HOME} filled in.
+QString OutFolder(const QString &conf)
+{
+    QFile file(conf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString out = "/var/spool/cups-pdf/${USER}"; // cups-pdf's own default
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("Out "))
+            out = QString::fromUtf8(line.mid(4)).trimmed();
+    }
+    const passwd *user = getpwuid(geteuid());
+    if (user) {
+        out.replace("${USER}", QString::fromLocal8Bit(user->pw_name));
+        out.replace("${HOME}", QString::fromLocal8Bit(user->pw_dir));
+    }
+    return out;
+}
+
+} // namespace
+
+QString CommandOutput(const QString &Program, const QStringList &Arguments)
+{
+    static constexpr int LimitMs = 10000;
+    QProcess process;
+    process.start(Program, Arguments);
+    if (!process.waitForFinished(LimitMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool PdfQueue::Find(PdfQueue &Queue, QString &Why)
+{
+    Queue.Printer = QPrinterInfo::defaultPrinterName();
+    if (Queue.Printer.isEmpty()) {
+        Why = "no default printer (scripts/test-services.sh sets up the PDF queue)";
+        return false;
+    }
+    // "device for NAME: cups-pdf:/INSTANCE"
+    const QString device = CommandOutput("lpstat", {"-v", Queue.Printer}).trimmed();
+    const QRegularExpressionMatch uri = QRegularExpression("cups-pdf:/(\\S*)$").match(device);
+    if (!uri.hasMatch()) {
+        Why = "the default printer " + Queue.Printer + " is not a cups-pdf queue: " + device;
+        return false;
+    }
+    const QString instance = uri.captured(1);
+    const QString conf = instance.isEmpty() ? "/etc/cups/cups-pdf.conf"
+                                            : "/etc/cups/cups-pdf-" + instance + ".conf";
+    Queue.Folder = OutFolder(conf);
+    if (Queue.Folder.isEmpty() || !QDir(Queue.Folder).exists()) {
+        Why = "no output folder for " + Queue.Printer + " in " + conf;
+        return false;
+    }
+    return true;
+}
+
+QStringList PdfQueue::Files() const
+{
+    return QDir(Folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+}
+
+QString PdfQueue::WaitForNew(const QStringList &Before) const
+{
+    static constexpr int LimitMs = 60000;
+    static constexpr int PollMs = 100;
+    const QDeadlineTimer deadline(LimitMs);
+    while (!deadline.hasExpired()) {
+        const bool idle = CommandOutput("lpstat", {"-o", Printer}).trimmed().isEmpty();
+        if (idle) {
+            for (const QString &name : Files())
+                if (!Before.contains(name))
+                    return QDir(Folder).filePath(name);
+        }
+        QThread::msleep(PollMs);
+    }
+    return {};
+}
+
+QString PdfText(const QString &Pdf)
+{
+    return CommandOutput("pdftotext", {"-layout", Pdf, "-"});
+}
+
+QString PdfInfo(const QString &Pdf, const QString &Field)
+{
+    const QString info = CommandOutput("pdfinfo", {Pdf});
+    const QRegularExpression line("^" + QRegularExpression::escape(Field) + ":\\s*(.*)$",
+                                  QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}

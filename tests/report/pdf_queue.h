@@ -1,0 +1,28 @@
+// The PDF print queue that the test services set up: where its files land, reading them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The system's default printer when it is a cups-pdf queue, with its output folder.
+struct PdfQueue {
+    QString Printer; // the queue's name
+    QString Folder;  // where it writes the PDFs
+
+    // The default printer's queue; on failure Why says what is missing.
+    static bool Find(PdfQueue &Queue, QString &Why);
+    // The PDF files in the folder now.
+    QStringList Files() const;
+    // The first PDF that is not among Before, once the queue has finished its jobs;
+    // empty when none comes within the time limit.
+    QString WaitForNew(const QStringList &Before) const;
+};
+
+// The output of a command, or empty when it fails or takes longer than ten seconds.
+QString CommandOutput(const QString &Program, const QStringList &Arguments);
+
+// The text of a PDF with its layout kept (pdftotext -layout).
+QString PdfText(const QString &Pdf);
+
+// One field of the PDF's information dictionary, such as "Title" or "Pages" (pdfinfo).
+QString PdfInfo(const QString &Pdf, const QString &Field);

@@ -1,0 +1,218 @@
+// Printing through the real PDF queue, and the print and printer setup dialogs.
+#include "app/report.h"
+#include "platform/qt/printing.h"
+#include "tests/report/modal.h"
+#include "tests/report/qt_print.h"
+#include "tests/report/pdf_queue.h"
+
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Printer;
+using platform::PrintText;
+using platform::TPrintDialog;
+using platform::TPrinterSetupDialog;
+
+// The window's font: 12 pixels high at 96 pixels per inch.
+QFont WindowFont()
+{
+    QFont font("Sans Serif");
+    font.setPixelSize(12);
+    return font;
+}
+
+// Lines of a PDF's text with the blanks between words made single.
+QStringList Words(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split('\n'))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+class Printing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!PdfQueue::Find(queue, why))
+            GTEST_SKIP() << "printing tests need the PDF queue: " << why.toStdString();
+    }
+    void TearDown() override
+    {
+        TPrintDialog::SetExecuteHook({});
+        TPrinterSetupDialog::SetExecuteHook({});
+    }
+
+    // Prints Text titled Title and returns the PDF that the queue made of it.
+    QString Print(const QString &title, const QString &text)
+    {
+        const QStringList before = queue.Files();
+        PrintText(Printer(), title, text, WindowFont());
+        const QString pdf = queue.WaitForNew(before);
+        EXPECT_FALSE(pdf.isEmpty()) << "no PDF in " << queue.Folder.toStdString();
+        return pdf;
+    }
+
+    PdfQueue queue;
+};
+
+const QStringList WorkedExample = ResultsReport(
+    {"68", "6/14/2003", "Medium", "Stable", "9", "1", "18", "15", "Good"});
+
+TEST_F(Printing, ReportPrintsAsOneJobTitledWithTheFileName)
+{
+    const QString title = "/home/angler/june report.txt";
+    const QString pdf = Print(title, WorkedExample.join('\n'));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+    EXPECT_EQ(PdfInfo(pdf, "Title"), "(" + title + ")");
+    EXPECT_TRUE(pdf.contains("june_report")) << pdf.toStdString();
+    QStringList expected;
+    for (const QString &line : WorkedExample)
+        expected << line.simplified();
+    EXPECT_EQ(Words(PdfText(pdf)), expected);
+}
+
+TEST_F(Printing, EmptyTextWithoutTitleGivesOneEmptyPage)
+{
+    const QString pdf = Print("", "");
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+    EXPECT_TRUE(Words(PdfText(pdf)).isEmpty());
+}
+
+TEST_F(Printing, StartsAtTheTopLeftOfThePrintableAreaInTheWindowFontSize)
+{
+    const QString pdf = Print("placement.txt", WorkedExample.join('\n'));
+    ASSERT_FALSE(pdf.isEmpty());
+    // <word xMin="..." yMin="..." xMax="..." yMax="...">Created</word>, in points.
+    const QString boxes = CommandOutput("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpressionMatch first = QRegularExpression(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Created</word>")
+        .match(boxes);
+    ASSERT_TRUE(first.hasMatch()) << boxes.left(600).toStdString();
+    const QMarginsF margins = Printer().pageLayout().minimumMargins();
+    const double toPoints = Printer().pageLayout().units() == QPageLayout::Point ? 1.0 : 72.0 / 25.4;
+    const double left = first.captured(1).toDouble(), top = first.captured(2).toDouble();
+    const double height = first.captured(3).toDouble() - top;
+    static constexpr double Slack = 6; // points: the glyph box inside its line
+    EXPECT_NEAR(left, margins.left() * toPoints, Slack);
+    EXPECT_NEAR(top, margins.top() * toPoints, Slack);
+    EXPECT_GT(height, 6.0) << "12 screen pixels are 9 points";
+    EXPECT_LT(height, 14.0);
+}
+
+TEST_F(Printing, TextLongerThanAPageGoesOnToNewPagesWithEveryLineOnce)
+{
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QString("Line %1").arg(i, 3, 10, QChar('0'));
+    const QString pdf = Print("long.txt", lines.join('\n'));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_GE(PdfInfo(pdf, "Pages").toInt(), 2);
+    QStringList printed = Words(PdfText(pdf));
+    EXPECT_EQ(printed, lines);
+}
+
+TEST_F(Printing, LineWiderThanThePageIsWrappedNotCut)
+{
+    QString wide;
+    for (int i = 0; i < 40; ++i)
+        wide += QString("W%1-").arg(i, 2, 10, QChar('0'));
+    wide = "Overall fishing quality: " + wide.repeated(2);
+    const QString pdf = Print("wide.txt", wide);
+    ASSERT_FALSE(pdf.isEmpty());
+    QString printed = PdfText(pdf);
+    printed.remove(QRegularExpression("\\s"));
+    QString expected = wide;
+    expected.remove(QRegularExpression("\\s"));
+    EXPECT_EQ(printed, expected);
+}
+
+// The copies spin box of Qt's print dialog.
+QSpinBox *Copies(QPrintDialog &dialog)
+{
+    return dialog.findChild<QSpinBox *>("copies");
+}
+
+TEST_F(Printing, PrintDialogOffersNoPageRangeSelectionOrFile)
+{
+    bool ran = false;
+    TPrintDialog::SetExecuteHook([&ran](QPrintDialog &d) {
+        ran = true;
+        EXPECT_EQ(d.printer(), &Printer());
+        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintToFile));
+        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintCurrentPage));
+        EXPECT_NE(Copies(d), nullptr);
+        d.reject();
+        return d.result();
+    });
+    EXPECT_FALSE(TPrintDialog().Execute());
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Printing, PrinterSetupIsTitledPrintSetupAndConfirmsWithOk)
+{
+    QString title, confirm;
+    WhenModal<QPrintDialog>([&title, &confirm](QPrintDialog *d) {
+        title = d->windowTitle();
+        for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
+            if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+                confirm = ok->text();
+        d->accept();
+    });
+    EXPECT_TRUE(TPrinterSetupDialog().Execute());
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_EQ(confirm, "OK");
+}
+
+TEST_F(Printing, ConfirmedSetupIsWhatTheNextPrintDialogProposes)
+{
+    const int before = Printer().copyCount();
+    TPrinterSetupDialog::SetExecuteHook([](QPrintDialog &d) {
+        Copies(d)->setValue(3);
+        d.accept();
+        return d.result();
+    });
+    ASSERT_TRUE(TPrinterSetupDialog().Execute());
+    EXPECT_EQ(Printer().copyCount(), 3);
+
+    int proposed = 0;
+    TPrintDialog::SetExecuteHook([&proposed](QPrintDialog &d) {
+        proposed = Copies(d)->value();
+        d.reject();
+        return d.result();
+    });
+    EXPECT_FALSE(TPrintDialog().Execute());
+    EXPECT_EQ(proposed, 3);
+    Printer().setCopyCount(before);
+}
+
+TEST_F(Printing, CancelledSetupChangesNothing)
+{
+    const int before = Printer().copyCount();
+    const QString printer = Printer().printerName();
+    TPrinterSetupDialog::SetExecuteHook([](QPrintDialog &d) {
+        Copies(d)->setValue(5);
+        d.reject();
+        return d.result();
+    });
+    EXPECT_FALSE(TPrinterSetupDialog().Execute());
+    EXPECT_EQ(Printer().copyCount(), before);
+    EXPECT_EQ(Printer().printerName(), printer);
+}
+
+} // namespace
