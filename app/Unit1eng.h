@@ -3,6 +3,9 @@
 // which none of them looks at, and runs through the application's handler dispatcher.
 #pragma once
 
+#include "platform/qt/filedialogs.h"
+#include "platform/qt/printing.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -132,6 +135,14 @@ public:
     void Print1Click(QObject *Sender);
     void PrintSetup1Click(QObject *Sender);
     void PrintDlg1Execute(QObject *Sender);
+    // The report's dialogs: the save dialog asks for a .txt file.
+    platform::TSaveDialog SaveDialog1{this, ".txt", "Plain text files (*.txt)|*.txt"};
+    platform::TPrintDialog PrintDialog1{this};
+    platform::TPrinterSetupDialog PrinterSetupDialog1{this};
+private:
+    // The full path that the save dialog last returned; the print jobs' title.
+    QString ResultsFileName;
+public:
     // End of the results report section.
 
     // About box and tips: Unit1eng_tips.cpp

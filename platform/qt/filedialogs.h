@@ -18,7 +18,11 @@ using TFileDialogHook = std::function<int(QFileDialog &)>;
 // file is replaced, and has no read-only box.
 class TSaveDialog {
 public:
-    explicit TSaveDialog(QWidget *Owner = nullptr) : Owner(Owner) {}
+    explicit TSaveDialog(QWidget *Owner = nullptr, const QString &DefaultExt = {},
+                         const QString &Filter = {})
+        : DefaultExt(DefaultExt), Filter(Filter), Owner(Owner)
+    {
+    }
 
     QString FileName;   // in: the name proposed, empty or a path; out: the chosen full path
     QString DefaultExt; // extension given to a typed name that has none, with or without dot
