@@ -79,6 +79,18 @@ QStringList PdfQueue::Files() const
     return QDir(Folder).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
+int PdfQueue::LastJob() const
+{
+    // "Vornicle_PDF-12  root  1024  Mon Dec 21 ..." per job
+    const QRegularExpression id("^" + QRegularExpression::escape(Printer) + "-(\\d+)\\s",
+                                QRegularExpression::MultilineOption);
+    int last = 0;
+    auto jobs = id.globalMatch(CommandOutput("lpstat", {"-W", "all", "-o", Printer}));
+    while (jobs.hasNext())
+        last = qMax(last, jobs.next().captured(1).toInt());
+    return last;
+}
+
 QString PdfQueue::WaitForNew(const QStringList &Before) const
 {
     static constexpr int LimitMs = 60000;

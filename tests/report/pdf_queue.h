@@ -13,6 +13,8 @@ struct PdfQueue {
     static bool Find(PdfQueue &Queue, QString &Why);
     // The PDF files in the folder now.
     QStringList Files() const;
+    // The number of the queue's latest job, done or not; 0 before the first.
+    int LastJob() const;
     // The first PDF that is not among Before, once the queue has finished its jobs;
     // empty when none comes within the time limit.
     QString WaitForNew(const QStringList &Before) const;

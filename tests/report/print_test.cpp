@@ -118,8 +118,10 @@ TEST_F(Printing, TextLongerThanAPageGoesOnToNewPagesWithEveryLineOnce)
     QStringList lines;
     for (int i = 1; i <= 150; ++i)
         lines << QString("Line %1").arg(i, 3, 10, QChar('0'));
+    const int lastJob = queue.LastJob();
     const QString pdf = Print("long.txt", lines.join('\n'));
     ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(queue.LastJob(), lastJob + 1) << "one job";
     EXPECT_GE(PdfInfo(pdf, "Pages").toInt(), 2);
     QStringList printed = Words(PdfText(pdf));
     EXPECT_EQ(printed, lines);

@@ -1,0 +1,56 @@
+// Without any printer, the print and printer setup dialogs refuse before they open.
+#include "platform/exceptions.h"
+#include "platform/qt/printing.h"
+
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using platform::Exception;
+
+std::string Failure(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return "no error";
+}
+
+const std::string NoDefaultPrinter = "There is no default printer currently selected";
+
+TEST(NoPrinter, TheSystemOffersNone)
+{
+    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
+    EXPECT_TRUE(QPrinterInfo::defaultPrinterName().isEmpty());
+}
+
+TEST(NoPrinter, CurrentPrinterIsRefused)
+{
+    EXPECT_EQ(Failure([] { platform::Printer(); }), NoDefaultPrinter);
+}
+
+TEST(NoPrinter, DialogsFailBeforeTheyOpen)
+{
+    int opened = 0;
+    const auto count = [&opened](QPrintDialog &d) {
+        ++opened;
+        d.reject();
+        return d.result();
+    };
+    platform::TPrintDialog::SetExecuteHook(count);
+    platform::TPrinterSetupDialog::SetExecuteHook(count);
+    EXPECT_EQ(Failure([] { platform::TPrintDialog().Execute(); }), NoDefaultPrinter);
+    EXPECT_EQ(Failure([] { platform::TPrinterSetupDialog().Execute(); }), NoDefaultPrinter);
+    EXPECT_EQ(opened, 0);
+    platform::TPrintDialog::SetExecuteHook({});
+    platform::TPrinterSetupDialog::SetExecuteHook({});
+}
+
+} // namespace
