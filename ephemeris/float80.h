@@ -48,9 +48,11 @@ inline long double SquareRoot(long double X)
 
 // X rounded to the nearest integer, ties to even, as a signed 64-bit integer;
 // EInvalidOp when the result does not fit (or X is NaN or infinite).
+// rintl rounds as nearbyintl does under the default round-to-nearest mode; it
+// only may raise the inexact flag, which nothing reads, and costs far less.
 inline int64_t RoundToInt64(long double X)
 {
-    const long double r = nearbyintl(X);
+    const long double r = rintl(X);
     if (!(r >= -kTwoTo63 && r < kTwoTo63))
         throw platform::EInvalidOp();
     return static_cast<int64_t>(r);
@@ -66,6 +68,17 @@ inline long double Sine(long double X)
 inline long double Cosine(long double X)
 {
     return fabsl(X) < kTwoTo63 || std::isnan(X) ? cosl(X) : 0.0L;
+}
+
+// Sine and Cosine of the same X at once, with the same values.
+inline void SineCosine(long double X, long double &Sin, long double &Cos)
+{
+    if (fabsl(X) < kTwoTo63 || std::isnan(X)) {
+        sincosl(X, &Sin, &Cos);
+    } else {
+        Sin = 0.0L;
+        Cos = 0.0L;
+    }
 }
 
 } // namespace qe_math

@@ -8,6 +8,7 @@ namespace moon {
 
 using qe_math::CosDeg;
 using qe_math::NormalizeDegrees;
+using qe_math::SinCosDeg;
 using qe_math::SinDeg;
 
 // ---- Julian Days ----------------------------------------------------------
@@ -261,8 +262,10 @@ void NutationAndObliquity(TDateTime Date, long double &DeltaPsi, long double &Ep
         const int8_t *k = NutationArguments[row];
         const long double argument = k[0] * D + k[1] * M + k[2] * Mm + k[3] * F + k[4] * Omega;
         const int32_t *psi = NutationPsiCoefficients[row], *eps = NutationEpsCoefficients[row];
-        sumPsi = sumPsi + SinDeg(argument) * (psi[0] + psi[1] * T * kRateUnit);
-        sumEps = sumEps + CosDeg(argument) * (eps[0] + eps[1] * T * kRateUnit);
+        long double sine, cosine;
+        SinCosDeg(argument, sine, cosine);
+        sumPsi = sumPsi + sine * (psi[0] + psi[1] * T * kRateUnit);
+        sumEps = sumEps + cosine * (eps[0] + eps[1] * T * kRateUnit);
     }
     DeltaPsi = sumPsi * kAmplitudeUnit / kArcsecondsPerDegree;
     const long double deltaEps = sumEps * kAmplitudeUnit / kArcsecondsPerDegree;
@@ -277,11 +280,14 @@ void ApparentEclipticToEquatorial(TBodyPosition &Position, TDateTime Date)
     const long double lambda = NormalizeDegrees(Position.EclipticLongitude + deltaPsi);
     Position.EclipticLongitude = lambda;
     const long double beta = Position.EclipticLatitude;
-    const long double y = SinDeg(lambda) * CosDeg(epsilon) - qe_math::TanDeg(beta) * SinDeg(epsilon);
-    const long double x = CosDeg(lambda);
+    long double sinLambda, cosLambda, sinEpsilon, cosEpsilon, sinBeta, cosBeta;
+    SinCosDeg(lambda, sinLambda, cosLambda);
+    SinCosDeg(epsilon, sinEpsilon, cosEpsilon);
+    SinCosDeg(beta, sinBeta, cosBeta);
+    const long double y = sinLambda * cosEpsilon - qe_math::TanDeg(beta) * sinEpsilon;
+    const long double x = cosLambda;
     Position.RightAscension = qe_math::ArcTan2Deg(y, x);
-    Position.Declination = qe_math::ArcSinDeg(SinDeg(beta) * CosDeg(epsilon)
-                                              + CosDeg(beta) * SinDeg(epsilon) * SinDeg(lambda));
+    Position.Declination = qe_math::ArcSinDeg(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda);
 }
 
 // ---- Apparent Sun -----------------------------------------------------------
@@ -305,7 +311,9 @@ void SunPosition(TBodyPosition &Position, TDateTime Date)
                           * kCenturiesPerMillennium;
     const long double auxiliary = (kRate - kRateSquared * T) * T + lambda;
     lambda = lambda - kLongitudeShift;
-    beta = (CosDeg(auxiliary) - SinDeg(auxiliary)) * kLatitudeFactor + beta;
+    long double sinAuxiliary, cosAuxiliary;
+    SinCosDeg(auxiliary, sinAuxiliary, cosAuxiliary);
+    beta = (cosAuxiliary - sinAuxiliary) * kLatitudeFactor + beta;
     lambda = lambda - qe_math::Divide(kAberration, R);
     Position.EclipticLongitude = NormalizeDegrees(lambda);
     Position.EclipticLatitude = beta;
@@ -524,17 +532,14 @@ void MoonPosition(TBodyPosition &Position, TDateTime Date)
     const long double A2 = 53.09L + 479264.29L * T;
     const long double A3 = 313.45L + 481266.484L * T;
 
-    long double distanceSum = 0.0L;
+    // The distance and the longitude series share their arguments: one pass sums both.
+    long double distanceSum = 0.0L, longitudeSum = 0.0L;
     for (int row = 0; row < kMoonRows; ++row) {
         const int8_t(&k)[4] = MoonLRArguments[row];
-        distanceSum = distanceSum
-                      + WithEccentricity(MoonDistanceCoefficients[row] * CosDeg(Argument(k, D, M, Mm, F)), k[1], E);
-    }
-    long double longitudeSum = 0.0L;
-    for (int row = 0; row < kMoonRows; ++row) {
-        const int8_t(&k)[4] = MoonLRArguments[row];
-        longitudeSum = longitudeSum
-                       + WithEccentricity(MoonLongitudeCoefficients[row] * SinDeg(Argument(k, D, M, Mm, F)), k[1], E);
+        long double sine, cosine;
+        SinCosDeg(Argument(k, D, M, Mm, F), sine, cosine);
+        distanceSum = distanceSum + WithEccentricity(MoonDistanceCoefficients[row] * cosine, k[1], E);
+        longitudeSum = longitudeSum + WithEccentricity(MoonLongitudeCoefficients[row] * sine, k[1], E);
     }
     longitudeSum = longitudeSum + 3958 * SinDeg(A1);
     longitudeSum = longitudeSum + 1962 * SinDeg(Lm - F);
@@ -568,8 +573,10 @@ long double MoonPhaseAngle(TDateTime Date)
     MoonPosition(moon, Date);
     const long double c = CosDeg(moon.EclipticLatitude) * CosDeg(moon.EclipticLongitude - sun.EclipticLongitude);
     const long double psi = qe_math::ArcCosRad(c);
-    const long double n = sun.Distance * qe_math::Sine(psi);
-    const long double d = moon.Distance - sun.Distance * qe_math::Cosine(psi);
+    long double sinPsi, cosPsi;
+    qe_math::SineCosine(psi, sinPsi, cosPsi);
+    const long double n = sun.Distance * sinPsi;
+    const long double d = moon.Distance - sun.Distance * cosPsi;
     const long double i = atanl(qe_math::Divide(n, d));
     long double p = i / qe_math::Pi * kHalfTurn;
     if (i < 0.0L)

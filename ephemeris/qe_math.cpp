@@ -61,6 +61,11 @@ long double TanDeg(long double X)
     return TanRad(DegreesToRadians(NormalizeDegrees(X)));
 }
 
+void SinCosDeg(long double X, long double &Sin, long double &Cos)
+{
+    SineCosine(DegreesToRadians(NormalizeDegrees(X)), Sin, Cos);
+}
+
 long double ArcTan2Deg(long double Y, long double X)
 {
     return RadiansToDegrees(ArcTan2Rad(Y, X));

@@ -37,6 +37,9 @@ long double SinDeg(long double X);
 long double CosDeg(long double X);
 long double TanDeg(long double X);
 
+// SinDeg(X) and CosDeg(X) at once, with the same values.
+void SinCosDeg(long double X, long double &Sin, long double &Cos);
+
 // ArcTan2Rad(Y, X) in degrees, from -90 to 270; faults as ArcTan2Rad.
 long double ArcTan2Deg(long double Y, long double X);
 

@@ -10,7 +10,6 @@ namespace vsop {
 
 using qe_math::Cosine;
 using qe_math::DegreesToRadians;
-using qe_math::Sine;
 
 long double DateSerial2000 = 0.0L;
 
@@ -92,7 +91,8 @@ void TVSOP::ApplyFK5Correction(long double &L, long double &B)
     constexpr long double kCenturiesPerMillennium = 10.0L;
     const long double T = kCenturiesPerMillennium * MillenniaSinceJ2000();
     const long double auxiliary = L + DegreesToRadians(kRate - kRateSquared * T) * T;
-    const long double c = Cosine(auxiliary), s = Sine(auxiliary);
+    long double s, c;
+    qe_math::SineCosine(auxiliary, s, c);
     const long double deltaL = -DegreesToRadians(kLongitudeShift)
                                + DegreesToRadians(kLatitudeFactor) * (c + s) * qe_math::TanRad(B);
     const long double deltaB = DegreesToRadians(kLatitudeFactor) * (c - s);

@@ -56,6 +56,20 @@ TEST(DegreeTrigonometry, ReducesBeforeConverting)
     EXPECT_TRUE(NearlyExact(TanDeg(45), 1));
 }
 
+TEST(DegreeTrigonometry, SinCosGivesTheSameValuesAsSinAndCos)
+{
+    for (const long double x : {0.0L, 30.0L, 89.999L, 133.162655L, -57.8L, 359.99L, -1e-20L, 123456.789L, 9e18L}) {
+        long double sine, cosine;
+        SinCosDeg(x, sine, cosine);
+        EXPECT_EQ(sine, SinDeg(x)) << static_cast<double>(x);
+        EXPECT_EQ(cosine, CosDeg(x)) << static_cast<double>(x);
+    }
+    long double sine = 1, cosine = 1;
+    SineCosine(0x1p63L, sine, cosine);
+    EXPECT_EQ(sine, 0);
+    EXPECT_EQ(cosine, 0);
+}
+
 TEST(ArcTangent, CoversMinus90To270)
 {
     EXPECT_EQ(ArcTan2Rad(0, 1), 0);
