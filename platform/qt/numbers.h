@@ -1,0 +1,27 @@
+// Numbers as the program reads and writes them in its fields.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The number that Text spells, or Default. Accepted: blanks (spaces, tabs, line breaks) before
+// and after, an optional sign, digits, optionally the locale's decimal separator (QLocale())
+// followed by digits, optionally E or e with an optional sign and digits; the whole text must
+// be used and at least one digit must come before the exponent. Empty or unreadable text, a
+// thousands separator, or a value beyond the 80-bit range gives Default. Throws nothing.
+long double StrToFloatDef(const QString &Text, long double Default);
+
+// The double nearest to Value (infinities and NaN pass unchanged). Throws EOverflow when Value
+// is finite but its magnitude rounds beyond the largest double.
+double ExtendedToDouble(long double Value);
+
+// Value in the general format: the shortest form with at most 15 significant digits, the
+// locale's decimal separator (QLocale()), no thousands separator, no trailing zeros; a whole
+// number has no separator ("9", "60", "0", "-3"). Fixed notation while the magnitude,
+// rounded to 15 digits, is at least 0.00001 and has at most 15 integer digits; otherwise
+// scientific: mantissa, "E", sign only when negative, the exponent without leading zeros
+// ("1E20", "1.5E-6", "-2.25E100"). Infinities read "INF" / "-INF", NaN "NAN". Throws nothing.
+QString FloatToStr(long double Value);
+
+} // namespace platform
