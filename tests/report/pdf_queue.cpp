@@ -113,6 +113,22 @@ QString PdfText(const QString &Pdf)
     return CommandOutput("pdftotext", {"-layout", Pdf, "-"});
 }
 
+QStringList PrintedLines(const QString &Pdf)
+{
+    QStringList lines;
+    for (const QString &line : PdfText(Pdf).split('\n'))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+QStringList Simplified(QStringList Lines)
+{
+    for (QString &line : Lines)
+        line = line.simplified();
+    return Lines;
+}
+
 QString PdfInfo(const QString &Pdf, const QString &Field)
 {
     const QString info = CommandOutput("pdfinfo", {Pdf});

@@ -26,5 +26,12 @@ QString CommandOutput(const QString &Program, const QStringList &Arguments);
 // The text of a PDF with its layout kept (pdftotext -layout).
 QString PdfText(const QString &Pdf);
 
+// The lines of a PDF's text that hold more than blanks, each with its runs of blanks
+// made single, since the layout only approximates them.
+QStringList PrintedLines(const QString &Pdf);
+
+// Lines with their runs of blanks made single and no blanks at either end.
+QStringList Simplified(QStringList Lines);
+
 // One field of the PDF's information dictionary, such as "Title" or "Pages" (pdfinfo).
 QString PdfInfo(const QString &Pdf, const QString &Field);

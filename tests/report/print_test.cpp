@@ -3,6 +3,7 @@
 #include "platform/qt/printing.h"
 #include "tests/report/modal.h"
 #include "tests/report/qt_print.h"
+#include "tests/report/worked_example.h"
 #include "tests/report/pdf_queue.h"
 
 #include <QDialogButtonBox>
@@ -28,16 +29,6 @@ QFont WindowFont()
     QFont font("Sans Serif");
     font.setPixelSize(12);
     return font;
-}
-
-// Lines of a PDF's text with the blanks between words made single.
-QStringList Words(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split('\n'))
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
-    return lines;
 }
 
 class Printing : public testing::Test {
@@ -67,8 +58,7 @@ protected:
     PdfQueue queue;
 };
 
-const QStringList WorkedExample = ResultsReport(
-    {"68", "6/14/2003", "Medium", "Stable", "9", "1", "18", "15", "Good"});
+const QStringList WorkedExample = ResultsReport(WorkedExampleFields());
 
 TEST_F(Printing, ReportPrintsAsOneJobTitledWithTheFileName)
 {
@@ -78,10 +68,7 @@ TEST_F(Printing, ReportPrintsAsOneJobTitledWithTheFileName)
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
     EXPECT_EQ(PdfInfo(pdf, "Title"), "(" + title + ")");
     EXPECT_TRUE(pdf.contains("june_report")) << pdf.toStdString();
-    QStringList expected;
-    for (const QString &line : WorkedExample)
-        expected << line.simplified();
-    EXPECT_EQ(Words(PdfText(pdf)), expected);
+    EXPECT_EQ(PrintedLines(pdf), Simplified(WorkedExample));
 }
 
 TEST_F(Printing, EmptyTextWithoutTitleGivesOneEmptyPage)
@@ -89,7 +76,7 @@ TEST_F(Printing, EmptyTextWithoutTitleGivesOneEmptyPage)
     const QString pdf = Print("", "");
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
-    EXPECT_TRUE(Words(PdfText(pdf)).isEmpty());
+    EXPECT_TRUE(PrintedLines(pdf).isEmpty());
 }
 
 TEST_F(Printing, StartsAtTheTopLeftOfThePrintableAreaInTheWindowFontSize)
@@ -123,7 +110,7 @@ TEST_F(Printing, TextLongerThanAPageGoesOnToNewPagesWithEveryLineOnce)
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(queue.LastJob(), lastJob + 1) << "one job";
     EXPECT_GE(PdfInfo(pdf, "Pages").toInt(), 2);
-    QStringList printed = Words(PdfText(pdf));
+    QStringList printed = PrintedLines(pdf);
     EXPECT_EQ(printed, lines);
 }
 

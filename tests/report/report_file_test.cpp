@@ -9,6 +9,7 @@
 
 #include "tests/report/case_name.h"
 #include "tests/report/qt_print.h"
+#include "tests/report/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@ namespace {
 using platform::EFCreateError;
 using platform::SaveLinesToFile;
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -34,19 +29,7 @@ void WriteAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-const QStringList WorkedExample = ResultsReport(
-    {"68", "6/14/2003", "Medium", "Stable", "9", "1", "18", "15", "Good"});
-
-const QByteArray WorkedExampleBytes =
-    "Created with Vornicle 1.1.3\r\n"
-    "**********************************\r\n"
-    "Water Temperature:       68\r\n"
-    "Date:                    6/14/2003\r\n"
-    "Water Height:            Medium\r\n"
-    "Weather Tendency:        Stable\r\n"
-    "Morning Peak:            9:1\r\n"
-    "Evening Peak 1:          18:15\r\n"
-    "Overall fishing quality: Good\r\n";
+const QStringList WorkedExample = ResultsReport(WorkedExampleFields());
 
 class ReportFile : public testing::Test {
 protected:
@@ -60,7 +43,7 @@ TEST_F(ReportFile, WorkedExampleIs289BytesWithCrLfAfterEveryLine)
     SaveLinesToFile(WorkedExample, target);
     const QByteArray bytes = ReadAll(target);
     EXPECT_EQ(bytes.size(), 289);
-    EXPECT_EQ(bytes, WorkedExampleBytes);
+    EXPECT_EQ(bytes, WorkedExampleFile);
     EXPECT_TRUE(bytes.startsWith("Created")) << "no byte-order mark";
 }
 
@@ -86,7 +69,7 @@ TEST_F(ReportFile, ReplacesAnExistingLongerFileWhole)
     const QString target = path("old.txt");
     WriteAll(target, QByteArray(4000, 'x'));
     SaveLinesToFile(WorkedExample, target);
-    EXPECT_EQ(ReadAll(target), WorkedExampleBytes);
+    EXPECT_EQ(ReadAll(target), WorkedExampleFile);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.txt"}) << "no temporary left";
 }
 

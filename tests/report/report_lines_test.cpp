@@ -3,16 +3,11 @@
 
 #include "tests/report/case_name.h"
 #include "tests/report/qt_print.h"
+#include "tests/report/worked_example.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// 68 °F, Medium, Stable, 14 June 2003 after a Run, short dates as M/d/yyyy.
-TReportFields WorkedExample()
-{
-    return {"68", "6/14/2003", "Medium", "Stable", "9", "1", "18", "15", "Good"};
-}
 
 TEST(ResultsReport, WorkedExampleLines)
 {
@@ -27,7 +22,7 @@ TEST(ResultsReport, WorkedExampleLines)
         "Evening Peak 1:          18:15",
         "Overall fishing quality: Good",
     };
-    const QStringList lines = ResultsReport(WorkedExample());
+    const QStringList lines = ResultsReport(WorkedExampleFields());
     EXPECT_EQ(lines, expected);
     const QList<int> lengths = {27, 34, 27, 34, 31, 31, 28, 30, 29};
     for (int i = 0; i < lines.size(); ++i)
@@ -73,13 +68,13 @@ class ResultsReportLine : public testing::TestWithParam<LineCase> {};
 TEST_P(ResultsReportLine, CopiesTheFieldUnchanged)
 {
     const LineCase &c = GetParam();
-    TReportFields fields = WorkedExample();
+    TReportFields fields = WorkedExampleFields();
     c.change(fields);
     const QStringList lines = ResultsReport(fields);
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[c.line - 1], c.expected);
     // The other lines stay those of the worked example.
-    const QStringList example = ResultsReport(WorkedExample());
+    const QStringList example = ResultsReport(WorkedExampleFields());
     for (int i = 0; i < 9; ++i) {
         if (i != c.line - 1) {
             EXPECT_EQ(lines[i], example[i]) << "line " << i + 1;
