@@ -47,8 +47,8 @@ long double ArcTan2Deg(long double Y, long double X);
 long double ArcSinDeg(long double X);
 
 // X degrees less the nearest multiple of 360 (ties to even), plus 360 when below 0:
-// from 0 to 360 (360 only for -2^-56 <= X < 0). EInvalidOp when X / 360 is NaN,
-// infinite or beyond the signed 64-bit range (about 9.2e18).
+// from 0 to 360 (360 only for -2^-56 <= X < 0). EInvalidOp for a NaN or infinite X
+// and beyond about 9.2e18 degrees, where the multiple of 360 leaves 64 bits.
 long double NormalizeDegrees(long double X);
 
 } // namespace qe_math
