@@ -1,0 +1,63 @@
+#include "platform/qt/controls.h"
+
+#include "platform/qt/browseurl.h"
+#include "platform/qt/colorconv.h"
+
+#include <QCompleter>
+#include <QPalette>
+#include <QPixmap>
+
+namespace platform {
+
+namespace {
+
+constexpr TColor WindowWhite = 0x00FFFFFF;
+
+} // namespace
+
+TEdit::TEdit(QWidget *Parent) : QLineEdit(Parent), FColor(WindowWhite)
+{
+    SetColor(WindowWhite);
+}
+
+void TEdit::SetColor(TColor Color)
+{
+    FColor = Color;
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::Base, ToQColor(Color));
+    setPalette(colours);
+}
+
+TComboBox::TComboBox(const QStringList &Items, QWidget *Parent) : QComboBox(Parent)
+{
+    setEditable(true);
+    addItems(Items);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    auto *completer = new QCompleter(model(), this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setModelSorting(QCompleter::UnsortedModel);
+    setCompleter(completer);
+}
+
+TImage::TImage(const QString &Picture, QWidget *Parent) : QLabel(Parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+    setPixmap(QPixmap(Picture));
+}
+
+TBrowseURL::TBrowseURL(const QString &Caption, const QString &URL, QObject *Parent)
+    : QAction(Caption, Parent), FURL(URL)
+{
+    setEnabled(!FURL.isEmpty());
+}
+
+void TBrowseURL::Execute()
+{
+    BrowseURL(FURL);
+}
+
+} // namespace platform
