@@ -27,8 +27,8 @@ int MonthOf(TDateTime Value);
 QString DateToStr(TDateTime Value);
 
 // The short date format as a Qt date pattern ("d", "dd", "M", "MM", "yy", "yyyy", ...).
-// Starts as QLocale().dateFormat(QLocale::ShortFormat), read on first use; SetShortDateFormat
-// replaces it for the rest of the run (an empty pattern goes back to the locale's).
+// Follows QLocale().dateFormat(QLocale::ShortFormat) until SetShortDateFormat sets a pattern
+// of its own for the rest of the run; setting an empty pattern follows the locale again.
 QString ShortDateFormat();
 void SetShortDateFormat(const QString &Format);
 

@@ -5,11 +5,12 @@
 
 namespace platform {
 
-// The number that Text spells, or Default. Accepted: blanks (spaces, tabs, line breaks) before
-// and after, an optional sign, digits, optionally the locale's decimal separator (QLocale())
-// followed by digits, optionally E or e with an optional sign and digits; the whole text must
-// be used and at least one digit must come before the exponent. Empty or unreadable text, a
-// thousands separator, or a value beyond the 80-bit range gives Default. Throws nothing.
+// The number that Text spells, or Default. Accepted: blanks (spaces) before and after, an
+// optional + or -, digits, optionally the locale's decimal separator (QLocale()) and more
+// digits, optionally E or e with an optional sign and digits; the whole text must be used and
+// the mantissa needs one digit at least ("5", "5.", ".5"). Empty or unreadable text, a
+// thousands separator, or a value beyond the 80-bit range gives Default; a value too small
+// for it reads as the nearest extended value (0 at last). Throws nothing.
 long double StrToFloatDef(const QString &Text, long double Default);
 
 // The double nearest to Value (infinities and NaN pass unchanged). Throws EOverflow when Value

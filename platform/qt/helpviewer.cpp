@@ -1,0 +1,88 @@
+#include "helpviewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+QTextBrowser *helpWindow()
+{
+    static QPointer<QTextBrowser> window;
+    if (!window) {
+        window = new QTextBrowser;
+        window->setObjectName(QStringLiteral("HelpViewer"));
+        window->setOpenExternalLinks(true);
+        window->resize(560, 620);
+        // Help left open must not keep the program running once the main window closes.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete window.data(); });
+    }
+    return window;
+}
+
+QString notFoundPage(const QString &HelpFile, const QString &Reason)
+{
+    return QStringLiteral("<h2>Help is not available</h2><p>%1</p><p>Looked for <b>%2</b> in %3 and in %4.</p>")
+        .arg(Reason.toHtmlEscaped(), HelpFile.toHtmlEscaped(),
+             QDir::toNativeSeparators(QDir::currentPath()).toHtmlEscaped(),
+             QDir::toNativeSeparators(HelpDataFolder()).toHtmlEscaped());
+}
+
+} // namespace
+
+QString HelpDataFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vornicle"));
+}
+
+QString FindHelpFile(const QString &HelpFile)
+{
+    if (HelpFile.isEmpty())
+        return QString();
+    const QFileInfo given(HelpFile);
+    if (given.isAbsolute())
+        return given.isFile() ? given.absoluteFilePath() : QString();
+    if (given.isFile())
+        return given.absoluteFilePath();
+    const QFileInfo installed(QDir(HelpDataFolder()).filePath(HelpFile));
+    return installed.isFile() ? installed.absoluteFilePath() : QString();
+}
+
+void ShowHelp(const QString &HelpFile, const QString &Topic)
+{
+    QTextBrowser *window = helpWindow();
+    const QString path = FindHelpFile(HelpFile);
+    if (path.isEmpty()) {
+        window->clear();
+        window->setHtml(notFoundPage(HelpFile, QStringLiteral("The help file cannot be found.")));
+        window->setWindowTitle(QStringLiteral("Help"));
+    } else if (!QFile(path).open(QIODevice::ReadOnly)) {
+        window->clear();
+        window->setHtml(notFoundPage(HelpFile, QStringLiteral("The help file cannot be read.")));
+        window->setWindowTitle(QStringLiteral("Help"));
+    } else {
+        QUrl source = QUrl::fromLocalFile(path);
+        // The same file again is read afresh; it may have changed or a notice may be showing.
+        if (window->source().adjusted(QUrl::RemoveFragment) == source)
+            window->reload();
+        if (!Topic.isEmpty())
+            source.setFragment(Topic);
+        window->setSource(source, QTextDocument::HtmlResource);
+        const QString title = window->documentTitle();
+        window->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!path.isEmpty() && !Topic.isEmpty())
+        window->scrollToAnchor(Topic);
+}
+
+} // namespace platform
