@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/qt/colorconv.h"
+#include "platform/qt/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -49,10 +50,8 @@ void TLMDLabel::paintEvent(QPaintEvent *)
 
 TLMDButton::TLMDButton(const QString &Caption, QWidget *Parent) : QPushButton(Caption, Parent)
 {
-    QFont lettering(QStringLiteral("Arial"));
-    lettering.setStyleHint(QFont::SansSerif);
+    QFont lettering = SansSerifFont(QStringLiteral("Arial"), ButtonPixelHeight);
     lettering.setBold(true);
-    lettering.setPixelSize(ButtonPixelHeight);
     setFont(lettering);
 }
 
@@ -69,7 +68,7 @@ void TLMDButton::paintEvent(QPaintEvent *)
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     painter.setPen(palette().color(QPalette::Light));
     painter.drawText(area.translated(1, 1), flags, text());
-    painter.setPen(isEnabled() ? palette().color(QPalette::Dark) : palette().color(QPalette::Mid));
+    painter.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Mid));
     painter.drawText(area, flags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
