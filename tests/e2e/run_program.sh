@@ -1,0 +1,90 @@
+#!/bin/bash
+# Starts Vornicle as a user would, on a real (virtual) X server, and ends it from its menu.
+#
+#   run_program.sh <vornicle executable> <output folder>
+#
+# Run under xvfb-run. Checks the main window's title, place and size and its status line,
+# leaves a screenshot in the output folder, then chooses File > Exit with the keyboard and
+# checks that the program ends with status 0 and has removed the help index file
+# "vornicleeng.gid" from its working directory.
+set -u
+
+program=$1
+output=$2
+readonly ClientWidth=399 ClientHeight=529 Left=243 Top=119
+readonly LargestMenuBar=40       # pixels above the client area
+readonly StatusLineHeight=22     # the status line ends the client area
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The offscreen platform of the other tests would hide the window from the X server.
+unset QT_QPA_PLATFORM
+[ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
+for tool in xdotool import identify; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+[ -x "$program" ] || fail "no program at $program"
+program=$(realpath "$program")
+mkdir -p "$output"
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A fresh working directory: no tips marker, so no tips dialog; a help index to be removed.
+touch "$work/vornicleeng.gid"
+(cd "$work" && exec "$program") &
+pid=$!
+
+window=
+for _ in $(seq 1 150); do
+    window=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle 2003' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window within 30 s"
+sleep 1   # let the first paint and the activation finish
+
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Vornicle 2003" ] || fail "window title is \"$title\", not \"Vornicle 2003\""
+
+eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
+echo "window at $X,$Y, $WIDTH x $HEIGHT"
+[ "$X,$Y" = "$Left,$Top" ] || fail "window at $X,$Y, not $Left,$Top"
+[ "$WIDTH" -eq "$ClientWidth" ] || fail "window is $WIDTH pixels wide, not $ClientWidth"
+menuBar=$((HEIGHT - ClientHeight))
+[ "$menuBar" -gt 0 ] && [ "$menuBar" -le "$LargestMenuBar" ] \
+    || fail "window is $HEIGHT pixels high: not a client area of $ClientHeight under a menu bar"
+
+screenshot="$output/vornicle-e2e.png"
+import -window root "$screenshot" || fail "no screenshot"
+echo "screenshot: $screenshot"
+
+# The navy status line fills the bottom of the client area, right to its last row.
+pixel() { identify -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" "$screenshot"; }
+for row in $((HEIGHT - 1)) $((HEIGHT - StatusLineHeight / 2)); do
+    colour=$(pixel $((X + ClientWidth - 4)) $((Y + row)))
+    [ "$colour" = "0,0,128" ] || fail "client row $((row - menuBar)) is $colour, not the navy status line"
+done
+
+# File > Exit from the keyboard.
+xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+for _ in $(seq 1 75); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running 15 s after File > Exit"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ -e "$work/vornicleeng.gid" ] && fail "vornicleeng.gid is still in the working directory"
+echo "PASS"
