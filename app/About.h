@@ -1,12 +1,34 @@
-// The About box: product name, version, rights line and two pictures.
+// TAboutBox: the About box. Product name, version, rights line and two pictures; all of
+// its behaviour comes from its layout. Fixed size, modal, centred each time it is shown;
+// "OK" (the default button, so also Enter) or the close box closes it. Esc does not.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class TImage;
+class TPanel;
+} // namespace platform
 
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+
+    QPushButton *OKButton;
+    platform::TImage *Image2;    // the water texture behind the panel and the button
+    platform::TPanel *Panel1;
+    QLabel *ProgramIcon;         // the product picture, stretched to its frame
+    QLabel *ProductName;
+    QLabel *Version;
+    QLabel *Copyright;           // the rights line
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
 };
 
 // The one instance, created hidden at start-up and owned by the application.

@@ -26,6 +26,7 @@ class TLMDButton;
 class TLMDDrawEdge;
 class TLMDLabel;
 class TLMDMemo;
+class TLMDTipDlg;
 } // namespace platform
 
 class TForm1 : public QMainWindow {
@@ -149,8 +150,11 @@ public:
     void Button1Click(QObject *Sender);
     void Action2Execute(QObject *Sender);
     void Action1Execute(QObject *Sender);
+    // The tips dialog component with the seven tips; "No Startup Tips" runs Action1Execute.
+    platform::TLMDTipDlg *LMDTipDlg1 = NewLMDTipDlg1();
 private:
     void ExecuteTips();
+    platform::TLMDTipDlg *NewLMDTipDlg1();
 public:
     // End of the about box and tips section.
 
