@@ -120,75 +120,118 @@ QImage banner()
     QRandomGenerator random(2003);
     paintRipples(p, QRectF(0, horizon + 2, size.width(), size.height() - horizon - 2), 160, 14, random, 120);
 
+    // a small moon over the bank, and its light on the water
+    const QPointF moon(24, 17);
+    QRadialGradient halo(moon, 16);
+    halo.setColorAt(0.0, QColor(255, 250, 220, 110));
+    halo.setColorAt(1.0, QColor(255, 250, 220, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(moon, 16, 16);
+    p.setBrush(QColor(250, 246, 222));
+    p.drawEllipse(moon, 6.5, 6.5);
+    for (int i = 0; i < 6; ++i) {
+        p.setPen(QPen(QColor(255, 245, 200, 150 - i * 20), 1.0, Qt::SolidLine, Qt::RoundCap));
+        const qreal y = horizon + 3 + i * 2.2;
+        p.drawLine(QPointF(moon.x() - 3 - i, y), QPointF(moon.x() + 3 + i, y));
+    }
+    p.setPen(Qt::NoPen);
+    for (const QPointF &star : {QPointF(52, 8), QPointF(88, 20), QPointF(118, 6), QPointF(140, 30), QPointF(8, 40)}) {
+        p.setBrush(QColor(255, 255, 230, 200));
+        p.drawEllipse(star, 0.7, 0.7);
+    }
+
     // the bank the angler stands on
     QPainterPath bank;
-    bank.moveTo(0, 70);
-    bank.cubicTo(40, 66, 90, 70, 130, 80);
-    bank.lineTo(150, 93);
+    bank.moveTo(0, 72);
+    bank.cubicTo(40, 67, 90, 70, 128, 80);
+    bank.lineTo(146, 93);
     bank.lineTo(0, 93);
     bank.closeSubpath();
     p.setBrush(QColor(10, 22, 50));
     p.drawPath(bank);
+    // reeds at the water's edge
+    p.setPen(QPen(QColor(12, 26, 56), 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 9; ++i) {
+        const qreal x = 108 + i * 3.2;
+        const qreal h = 8 + (i * 7) % 9;
+        p.drawLine(QPointF(x, 80 + i * 0.6), QPointF(x + (i % 3 - 1) * 1.5, 80 + i * 0.6 - h));
+    }
 
-    // the angler: a dark figure facing right, rod over the shoulder, fish held up in front
+    // the angler: a dark figure facing right, rod in the left hand, the catch held up in the right
     const QColor figure(6, 14, 36);
-    p.setBrush(figure);
+    const QPointF feet(66, 74);
     p.setPen(Qt::NoPen);
-    const QPointF feet(70, 73);
-    // legs
-    QPainterPath legs;
+    p.setBrush(figure);
+    QPainterPath legs;  // waders
     legs.moveTo(feet + QPointF(-9, 0));
-    legs.lineTo(feet + QPointF(-5, -26));
-    legs.lineTo(feet + QPointF(5, -26));
-    legs.lineTo(feet + QPointF(9, 0));
+    legs.lineTo(feet + QPointF(-6, -27));
+    legs.lineTo(feet + QPointF(6, -27));
+    legs.lineTo(feet + QPointF(10, 0));
     legs.lineTo(feet + QPointF(4, 0));
-    legs.lineTo(feet + QPointF(0, -18));
-    legs.lineTo(feet + QPointF(-4, 0));
+    legs.lineTo(feet + QPointF(0, -17));
+    legs.lineTo(feet + QPointF(-3, 0));
     legs.closeSubpath();
     p.drawPath(legs);
-    // body
-    QPainterPath coat;
-    coat.moveTo(feet + QPointF(-7, -24));
-    coat.lineTo(feet + QPointF(-8, -44));
-    coat.quadTo(feet + QPointF(0, -50), feet + QPointF(8, -44));
-    coat.lineTo(feet + QPointF(7, -24));
+    QPainterPath coat;  // a fishing vest
+    coat.moveTo(feet + QPointF(-8, -24));
+    coat.lineTo(feet + QPointF(-9, -43));
+    coat.quadTo(feet + QPointF(0, -49), feet + QPointF(9, -43));
+    coat.lineTo(feet + QPointF(8, -24));
     coat.closeSubpath();
     p.drawPath(coat);
-    // head and hat
-    p.drawEllipse(feet + QPointF(0, -53), 5, 5.5);
-    p.drawRect(QRectF(feet.x() - 8, feet.y() - 58, 16, 2));
-    p.drawRect(QRectF(feet.x() - 5, feet.y() - 63, 10, 6));
-    // arm reaching forward to hold the fish
-    p.setPen(QPen(figure, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({feet + QPointF(5, -42), feet + QPointF(14, -36), feet + QPointF(22, -42)}));
-    // rod held in the other arm, reaching up and out over the water
-    p.drawPolyline(QPolygonF({feet + QPointF(-4, -42), feet + QPointF(-10, -34), feet + QPointF(-4, -30)}));
-    p.setPen(QPen(QColor(20, 20, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
-    const QPointF rodButt = feet + QPointF(-6, -28);
-    const QPointF rodTip(148, 8);
+    p.drawEllipse(feet + QPointF(1, -52), 4.8, 5.2);  // head
+    QPainterPath hat;  // a bucket hat with a wide soft brim
+    hat.moveTo(feet + QPointF(-9, -55));
+    hat.quadTo(feet + QPointF(1, -59), feet + QPointF(11, -55));
+    hat.lineTo(feet + QPointF(6, -57.5));
+    hat.quadTo(feet + QPointF(1, -64), feet + QPointF(-4, -57.5));
+    hat.closeSubpath();
+    p.drawPath(hat);
+
+    // right arm bent forward, the fish held across in front of the chest
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(figure, 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({feet + QPointF(6, -42), feet + QPointF(14, -31), feet + QPointF(24, -36)}));
+    // left arm reaching back and up to the rod's butt
+    p.drawPolyline(QPolygonF({feet + QPointF(-6, -42), feet + QPointF(-12, -35), feet + QPointF(-7, -30)}));
+
+    // the rod, tapering and bending toward its tip over the water
+    const QPointF rodButt = feet + QPointF(-9, -27);
+    const QPointF rodTip(150, 9);
     QPainterPath rod;
     rod.moveTo(rodButt);
-    rod.quadTo(QPointF(110, 10), rodTip);
+    rod.quadTo(QPointF(100, 6), rodTip);
+    p.setPen(QPen(QColor(14, 14, 24), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(rod);
-    // line from the tip down into the water
+    QPolygonF butt;  // the thicker lower half
+    for (int i = 0; i <= 20; ++i)
+        butt << rod.pointAtPercent(i / 40.0);
+    p.setPen(QPen(QColor(14, 14, 24), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(butt);
+    // the line down to a float on the water
     p.setPen(QPen(QColor(220, 230, 255, 170), 0.6));
     QPainterPath line;
     line.moveTo(rodTip);
-    line.quadTo(QPointF(158, 40), QPointF(170, 66));
+    line.quadTo(QPointF(160, 40), QPointF(168, 67));
     p.drawPath(line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 60, 40));
+    p.drawEllipse(QPointF(168, 66), 1.6, 2.0);
     p.setPen(QPen(QColor(220, 235, 255, 160), 0.8));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(170, 66), 5, 1.4);
-    p.drawEllipse(QPointF(170, 66), 9, 2.4);
+    p.drawEllipse(QPointF(168, 68), 5, 1.4);
+    p.drawEllipse(QPointF(168, 68), 9, 2.4);
 
-    // the fish, hanging head down from the angler's hand
+    // the catch, nose forward, held across in front of the angler
     p.save();
-    p.translate(feet + QPointF(23, -43));
-    p.rotate(80);
-    p.translate(28, 0);
-    p.rotate(180);
-    paintFish(p, 28, QColor(70, 120, 110), QColor(215, 225, 215));
+    p.translate(feet + QPointF(46, -37));
+    p.scale(-1, 1);
+    paintFish(p, 34, QColor(70, 125, 112), QColor(218, 228, 214));
     p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(figure);
+    p.drawEllipse(feet + QPointF(24, -36.5), 2.4, 2.4);  // the hand over the fish
 
     // title
     QFont title(QStringLiteral("DejaVu Serif"));
