@@ -1,0 +1,70 @@
+// The program's windows, created as at start-up, in a scratch working directory, with
+// the main window shown and activated; error boxes are collected instead of shown.
+#pragma once
+
+#include "app/Unit1eng.h"
+#include "platform/qt/application.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/datetimepicker.h"
+#include "platform/qt/lmdcontrols.h"
+#include "platform/qt/numbers.h"
+#include "tests/support/program_windows.h"
+#include "tests/support/qt_print.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    using TErrorBox = std::pair<QString, QString>; // caption, message
+
+    void SetUp() override
+    {
+        platform::TApplication::SetErrorBoxHook(
+            [this](const QString &Caption, const QString &Message) {
+                ErrorBoxes.emplace_back(Caption, Message);
+            });
+        Windows.emplace();
+        ASSERT_TRUE(Windows->ShowMainWindow());
+    }
+
+    void TearDown() override
+    {
+        Windows.reset();
+        platform::TApplication::SetErrorBoxHook({});
+    }
+
+    // Replaces Edit1's text as a user does: select all, type.
+    static void TypeTemperature(const QString &Text)
+    {
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        if (Text.isEmpty())
+            QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
+        else
+            QTest::keyClicks(Form1->Edit1, Text);
+    }
+
+    static void ClickRun() { QTest::mouseClick(Form1->LMDButton1, Qt::LeftButton); }
+    static void ClickClear() { QTest::mouseClick(Form1->LMDButton3, Qt::LeftButton); }
+    static QString Status() { return Form1->LMDMemo1->Text(); }
+
+    // A successful Run at 68 °F.
+    static void RunAt68()
+    {
+        TypeTemperature(QStringLiteral("68"));
+        ClickRun();
+    }
+
+    testsupport::TScratchWorkingDirectory Folder;
+    std::optional<testsupport::TProgramWindows> Windows;
+    std::vector<TErrorBox> ErrorBoxes;
+};
