@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/qt/colorconv.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/position.h"
 
@@ -27,16 +28,6 @@ const QString Background = QStringLiteral(":/pictures/background.jpg");
 const QString Product = QStringLiteral(":/pictures/product.jpg");
 const QString RightsNotice = QStringLiteral("All rights reserved.");
 
-// A font of Family at a character height of Pixels, a sans serif where Family is missing.
-QFont SansFont(const QString &Family, int Pixels, QFont::Weight Weight = QFont::Normal)
-{
-    QFont font(Family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(Pixels);
-    font.setWeight(Weight);
-    return font;
-}
-
 QLabel *Caption(QWidget *Parent, const char *Name, const QString &Text, int Left, int Top)
 {
     auto *label = new QLabel(Text, Parent);
@@ -54,7 +45,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(SansFont(QStringLiteral("MS Sans Serif"), WindowFontPixels));
+    setFont(platform::SansSerifFont(QStringLiteral("MS Sans Serif"), WindowFontPixels));
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, platform::ToQColor(platform::clBtnFace));
@@ -82,9 +73,11 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProgramIcon->setGeometry(8, 8, 121, 145);
 
     ProductName = Caption(Panel1, "ProductName", QStringLiteral("Vornicle"), 144, 16);
-    ProductName->setFont(SansFont(QStringLiteral("Arial Black"), ProductNamePixels, QFont::Black));
+    QFont heavy = platform::SansSerifFont(QStringLiteral("Arial Black"), ProductNamePixels);
+    heavy.setWeight(QFont::Black);
+    ProductName->setFont(heavy);
     Version = Caption(Panel1, "Version", QStringLiteral("Version 2003"), 144, 64);
-    Version->setFont(SansFont(QStringLiteral("Arial"), VersionPixels));
+    Version->setFont(platform::SansSerifFont(QStringLiteral("Arial"), VersionPixels));
     Copyright = Caption(Panel1, "Copyright", RightsNotice, 144, 104);
     for (QLabel *label : {ProductName, Version, Copyright})
         label->adjustSize();
