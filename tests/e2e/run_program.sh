@@ -4,9 +4,10 @@
 #   run_program.sh <vornicle executable> <output folder>
 #
 # Run under xvfb-run. Checks the main window's title, place and size and its status line,
-# leaves a screenshot in the output folder, then chooses File > Exit with the keyboard and
-# checks that the program ends with status 0 and has removed the help index file
-# "vornicleeng.gid" from its working directory.
+# leaves a screenshot in the output folder, opens Help > Vornicle Help from the keyboard and
+# waits for the help window with the installed help file, then chooses File > Exit with the
+# keyboard (the help window still open) and checks that the program ends with status 0 and
+# has removed the help index file "vornicleeng.gid" from its working directory.
 set -u
 
 program=$1
@@ -71,6 +72,22 @@ for row in $((HEIGHT - 1)) $((HEIGHT - StatusLineHeight / 2)); do
     colour=$(pixel $((X + ClientWidth - 4)) $((Y + row)))
     [ "$colour" = "0,0,128" ] || fail "client row $((row - menuBar)) is $colour, not the navy status line"
 done
+
+# Help > Vornicle Help: the working directory has no help file, so the program's data folder
+# must supply it; its title is the help file's own.
+xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+xdotool key alt+h
+sleep 0.5
+xdotool key v
+help=
+for _ in $(seq 1 50); do
+    help=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle Help' 2>/dev/null | head -n 1)
+    [ -n "$help" ] && break
+    sleep 0.2
+done
+[ -n "$help" ] || fail "no help window titled \"Vornicle Help\" within 10 s"
+sleep 0.5
+import -window root "$output/vornicle-e2e-help.png" || fail "no screenshot of the help window"
 
 # File > Exit from the keyboard.
 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
