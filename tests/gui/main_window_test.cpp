@@ -243,6 +243,13 @@ TEST_F(MainWindowTest, TypedTextIsNeverAddedToTheItems)
     EXPECT_EQ(Form1->ComboBox1->currentText(), "xyz");
     PickCombo(Form1->ComboBox1, "Low");
     EXPECT_EQ(Form1->ComboBox1->currentText(), "Low");
+    // Picking the item that is already current after typing over it.
+    TypeInCombo(Form1->ComboBox1, "xyz");
+    PickCombo(Form1->ComboBox1, "Low");
+    EXPECT_EQ(Form1->ComboBox1->currentText(), "Low");
+    TypeInCombo(Form1->ComboBox2, "abc");
+    PickCombo(Form1->ComboBox2, "Unknown");
+    EXPECT_EQ(Form1->ComboBox2->currentText(), "Unknown");
 }
 
 TEST_F(MainWindowTest, ComboBoxItems)

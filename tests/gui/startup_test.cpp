@@ -12,6 +12,7 @@
 #include "tests/support/modal.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 
@@ -101,6 +102,24 @@ TEST_F(MainWindowTest, ControlsAtTheirPlaces)
     for (const Row &row : rows)
         EXPECT_EQ(row.Control->geometry(), row.Place) << row.Control->objectName().toStdString();
     EXPECT_FALSE(Form1->centralWidget()->rect().contains(Form1->Edit15->geometry()));
+}
+
+TEST_F(MainWindowTest, PicturesAtNaturalSizeFromTheTopLeftCorner)
+{
+    struct Row {
+        platform::TImage *Image;
+        QSize Natural;
+    };
+    const Row rows[] = {{Form1->Image1, {400, 93}}, {Form1->Image2, {798, 742}}};
+    for (const Row &row : rows) {
+        EXPECT_EQ(row.Image->pixmap().size(), row.Natural) << row.Image->objectName().toStdString();
+        EXPECT_FALSE(row.Image->hasScaledContents());
+        EXPECT_EQ(row.Image->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+    // Image2 begins 232 pixels left of the client area: its column 232 is the window's column 0.
+    const QImage window = Form1->centralWidget()->grab().toImage();
+    const QImage background = Form1->Image2->pixmap().toImage();
+    EXPECT_EQ(window.pixelColor(0, 400), background.pixelColor(232, 304));
 }
 
 TEST_F(MainWindowTest, CaptionsAtTheirPlaces)
