@@ -1,8 +1,8 @@
 // Without any printer, the print and printer setup dialogs refuse before they open.
 #include "platform/exceptions.h"
 #include "platform/qt/printing.h"
+#include "tests/report/counted_print_dialogs.h"
 
-#include <QPrintDialog>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -38,19 +38,10 @@ TEST(NoPrinter, CurrentPrinterIsRefused)
 
 TEST(NoPrinter, DialogsFailBeforeTheyOpen)
 {
-    int opened = 0;
-    const auto count = [&opened](QPrintDialog &d) {
-        ++opened;
-        d.reject();
-        return d.result();
-    };
-    platform::TPrintDialog::SetExecuteHook(count);
-    platform::TPrinterSetupDialog::SetExecuteHook(count);
+    TCountedPrintDialogs dialogs;
     EXPECT_EQ(Failure([] { platform::TPrintDialog().Execute(); }), NoDefaultPrinter);
     EXPECT_EQ(Failure([] { platform::TPrinterSetupDialog().Execute(); }), NoDefaultPrinter);
-    EXPECT_EQ(opened, 0);
-    platform::TPrintDialog::SetExecuteHook({});
-    platform::TPrinterSetupDialog::SetExecuteHook({});
+    EXPECT_EQ(dialogs.Opened, 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Printing through the real PDF queue, and the print and printer setup dialogs.
 #include "app/report.h"
 #include "platform/qt/printing.h"
-#include "tests/report/modal.h"
-#include "tests/report/qt_print.h"
+#include "tests/support/modal.h"
+#include "tests/support/qt_print.h"
 #include "tests/report/worked_example.h"
 #include "tests/report/pdf_queue.h"
 
@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::AnswerNextModal;
 
 using platform::Printer;
 using platform::PrintText;
@@ -156,7 +158,7 @@ TEST_F(Printing, PrintDialogOffersNoPageRangeSelectionOrFile)
 TEST_F(Printing, PrinterSetupIsTitledPrintSetupAndConfirmsWithOk)
 {
     QString title, confirm;
-    WhenModal<QPrintDialog>([&title, &confirm](QPrintDialog *d) {
+    AnswerNextModal<QPrintDialog>([&title, &confirm](QPrintDialog *d) {
         title = d->windowTitle();
         for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
             if (QPushButton *ok = box->button(QDialogButtonBox::Ok))

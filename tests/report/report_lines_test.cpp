@@ -2,7 +2,7 @@
 #include "app/report.h"
 
 #include "tests/report/case_name.h"
-#include "tests/report/qt_print.h"
+#include "tests/support/qt_print.h"
 #include "tests/report/worked_example.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The save dialog: its settings, new names, the question before a file is replaced.
 #include "platform/qt/filedialogs.h"
-#include "tests/report/modal.h"
-#include "tests/report/qt_print.h"
+#include "tests/support/modal.h"
+#include "tests/support/qt_print.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::AnswerNextModal;
 
 using platform::TSaveDialog;
 
@@ -95,7 +97,7 @@ TEST_F(SaveDialog, FilterPairsBecomeNameFilters)
 TEST_F(SaveDialog, AcceptsANewNameAndAddsTheExtension)
 {
     const QString dir = folder.path();
-    WhenModal<QFileDialog>([dir](QFileDialog *d) {
+    AnswerNextModal<QFileDialog>([dir](QFileDialog *d) {
         d->setDirectory(dir);
         TypeName(d, "fresh");
     });
@@ -111,8 +113,8 @@ TEST_F(SaveDialog, AsksBeforeReplacingAndYesConfirms)
     Touch(existing, "old\r\n");
     const QString dir = folder.path();
     QString question;
-    WhenModal<QFileDialog>([dir, &question](QFileDialog *d) {
-        WhenModal<QMessageBox>([&question](QMessageBox *box) {
+    AnswerNextModal<QFileDialog>([dir, &question](QFileDialog *d) {
+        AnswerNextModal<QMessageBox>([&question](QMessageBox *box) {
             question = box->text();
             box->button(QMessageBox::Yes)->click();
         });
@@ -130,11 +132,11 @@ TEST_F(SaveDialog, NoToTheQuestionKeepsTheDialogOpenAndCancelChangesNothing)
     Touch(folder.filePath("old.txt"), "old\r\n");
     const QString dir = folder.path();
     bool stayedOpen = false;
-    WhenModal<QFileDialog>([dir, &stayedOpen](QFileDialog *d) {
-        WhenModal<QMessageBox>([d, &stayedOpen](QMessageBox *box) {
+    AnswerNextModal<QFileDialog>([dir, &stayedOpen](QFileDialog *d) {
+        AnswerNextModal<QMessageBox>([d, &stayedOpen](QMessageBox *box) {
             box->button(QMessageBox::No)->click();
             // Back in the file dialog once the question has gone.
-            WhenModal<QFileDialog>([d, &stayedOpen](QFileDialog *again) {
+            AnswerNextModal<QFileDialog>([d, &stayedOpen](QFileDialog *again) {
                 stayedOpen = again == d && again->isVisible();
                 again->reject();
             });
@@ -154,7 +156,7 @@ TEST_F(SaveDialog, ProposesTheLastFileInItsFolder)
     const QString last = folder.filePath("last.txt");
     Touch(last, "x");
     QString shownFolder, shownName;
-    WhenModal<QFileDialog>([&shownFolder, &shownName](QFileDialog *d) {
+    AnswerNextModal<QFileDialog>([&shownFolder, &shownName](QFileDialog *d) {
         shownFolder = d->directory().absolutePath();
         shownName = d->findChild<QLineEdit *>("fileNameEdit")->text();
         d->reject();

@@ -1,0 +1,25 @@
+// Steps on the main window that the report tests share.
+#pragma once
+
+#include "app/Unit1eng.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/datetimepicker.h"
+#include "platform/qt/lmdcontrols.h"
+
+#include <QDate>
+
+// 68 °F, Medium, Stable on 14 June 2003 (a full Moon), then Run: 9:1, 18:15, "Good".
+inline void RunWorkedExample()
+{
+    Form1->DateTimePicker1->setDate(QDate(2003, 6, 14));
+    Form1->Edit1->setText("68");
+    Form1->ComboBox1->setEditText("Medium");
+    Form1->ComboBox2->setEditText("Stable");
+    Form1->LMDButton1->click();
+}
+
+// The status line's text.
+inline QString Status()
+{
+    return Form1->LMDMemo1->Text();
+}
