@@ -52,7 +52,8 @@ done
 sleep 1   # let the first paint and the activation finish
 
 title=$(xdotool getwindowname "$window")
-[ "$title" = "Vornicle 2003" ] || fail "window title is \"$title\", not \"Vornicle 2003\""
+[ "$title" = "Vornicle 2003" ] \
+    || fail "window title is \"$title\", not \"Vornicle 2003\" (an application display name is appended to every title)"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
 echo "window at $X,$Y, $WIDTH x $HEIGHT"
