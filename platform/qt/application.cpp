@@ -32,8 +32,8 @@ void TApplication::Initialize()
 
 void TApplication::SetTitle(const QString &Title)
 {
+    // Not Qt's display name: that would be appended to every window's caption.
     FTitle = Title;
-    QGuiApplication::setApplicationDisplayName(Title);
 }
 
 bool TApplication::HelpJump(const QString &Topic)

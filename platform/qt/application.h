@@ -16,7 +16,7 @@ public:
     // Prepares the object for a run: no windows, no main form. A QApplication must exist.
     void Initialize();
 
-    // The title: caption of the error box and of the program's taskbar entry.
+    // The title: the caption of the error box.
     QString Title() const { return FTitle; }
     void SetTitle(const QString &Title);
 
