@@ -89,18 +89,30 @@ void paintRipples(QPainter &p, const QRectF &area, int count, qreal lengthScale,
     }
 }
 
-QImage banner()
+// Fills Area with a vertical gradient from Top to Bottom.
+void fillVertical(QPainter &p, const QRectF &Area, const QColor &Top, const QColor &Bottom)
 {
-    const QSize size(400, 93);
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, Area.top(), 0, Area.bottom());
+    gradient.setColorAt(0.0, Top);
+    gradient.setColorAt(1.0, Bottom);
+    p.fillRect(Area, gradient);
+}
 
+// A soft glow of radius Glow around Centre, fading to nothing.
+void paintHalo(QPainter &p, const QPointF &Centre, qreal Glow, int Alpha)
+{
+    QRadialGradient halo(Centre, Glow);
+    halo.setColorAt(0.0, QColor(255, 250, 220, Alpha));
+    halo.setColorAt(1.0, QColor(255, 250, 220, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(Centre, Glow, Glow);
+}
+
+void paintBanner(QPainter &p, const QSize &size)
+{
     const qreal horizon = 58;
-    QLinearGradient sky(0, 0, 0, horizon);
-    sky.setColorAt(0.0, QColor(10, 30, 90));
-    sky.setColorAt(1.0, QColor(90, 140, 210));
-    p.fillRect(QRectF(0, 0, size.width(), horizon), sky);
+    fillVertical(p, QRectF(0, 0, size.width(), horizon), QColor(10, 30, 90), QColor(90, 140, 210));
 
     // far hills
     QPainterPath hills;
@@ -113,21 +125,14 @@ QImage banner()
     p.setBrush(QColor(30, 60, 120));
     p.drawPath(hills);
 
-    QLinearGradient water(0, horizon, 0, size.height());
-    water.setColorAt(0.0, QColor(60, 110, 190));
-    water.setColorAt(1.0, QColor(8, 28, 80));
-    p.fillRect(QRectF(0, horizon, size.width(), size.height() - horizon), water);
+    fillVertical(p, QRectF(0, horizon, size.width(), size.height() - horizon), QColor(60, 110, 190),
+                 QColor(8, 28, 80));
     QRandomGenerator random(2003);
     paintRipples(p, QRectF(0, horizon + 2, size.width(), size.height() - horizon - 2), 160, 14, random, 120);
 
     // a small moon over the bank, and its light on the water
     const QPointF moon(24, 17);
-    QRadialGradient halo(moon, 16);
-    halo.setColorAt(0.0, QColor(255, 250, 220, 110));
-    halo.setColorAt(1.0, QColor(255, 250, 220, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(halo);
-    p.drawEllipse(moon, 16, 16);
+    paintHalo(p, moon, 16, 110);
     p.setBrush(QColor(250, 246, 222));
     p.drawEllipse(moon, 6.5, 6.5);
     for (int i = 0; i < 6; ++i) {
@@ -260,22 +265,16 @@ QImage banner()
     p.setFont(subtitle);
     p.setPen(QColor(225, 235, 255));
     p.drawText(QRectF(170, 60, 226, 16), Qt::AlignCenter, QStringLiteral("fishing by the Sun and the Moon"));
-    return image;
 }
 
-QImage background()
+void paintBackground(QPainter &p, const QSize &size)
 {
-    const QSize size(798, 742);
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
     QLinearGradient across(0, 0, size.width(), 0);
     across.setColorAt(0.0, QColor(4, 16, 64));
     across.setColorAt(0.35, QColor(20, 60, 140));
     across.setColorAt(0.7, QColor(70, 130, 205));
     across.setColorAt(1.0, QColor(170, 210, 245));
-    p.fillRect(image.rect(), across);
+    p.fillRect(QRect(QPoint(0, 0), size), across);
 
     // slow swells: broad soft bands, then fine ripples on top
     QRandomGenerator random(1899);
@@ -307,21 +306,12 @@ QImage background()
         const qreal len = 2 + random.bounded(6.0);
         p.drawLine(QPointF(x, y), QPointF(x + len, y));
     }
-    return image;
 }
 
-QImage product()
+void paintProduct(QPainter &p, const QSize &size)
 {
-    const QSize size(130, 156);
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
     const qreal surface = 104;
-    QLinearGradient night(0, 0, 0, surface);
-    night.setColorAt(0.0, QColor(5, 10, 40));
-    night.setColorAt(1.0, QColor(40, 70, 140));
-    p.fillRect(QRectF(0, 0, size.width(), surface), night);
+    fillVertical(p, QRectF(0, 0, size.width(), surface), QColor(5, 10, 40), QColor(40, 70, 140));
 
     QRandomGenerator random(37622);
     p.setPen(Qt::NoPen);
@@ -332,11 +322,7 @@ QImage product()
 
     // moon with a soft halo
     const QPointF moon(92, 32);
-    QRadialGradient halo(moon, 34);
-    halo.setColorAt(0.0, QColor(255, 250, 220, 120));
-    halo.setColorAt(1.0, QColor(255, 250, 220, 0));
-    p.setBrush(halo);
-    p.drawEllipse(moon, 34, 34);
+    paintHalo(p, moon, 34, 120);
     QRadialGradient disc(moon - QPointF(4, 4), 18);
     disc.setColorAt(0.0, QColor(255, 252, 235));
     disc.setColorAt(1.0, QColor(230, 220, 170));
@@ -347,10 +333,8 @@ QImage product()
     p.drawEllipse(moon + QPointF(5, -5), 2.5, 2.2);
     p.drawEllipse(moon + QPointF(3, 7), 2, 1.8);
 
-    QLinearGradient water(0, surface, 0, size.height());
-    water.setColorAt(0.0, QColor(40, 80, 150));
-    water.setColorAt(1.0, QColor(5, 18, 60));
-    p.fillRect(QRectF(0, surface, size.width(), size.height() - surface), water);
+    fillVertical(p, QRectF(0, surface, size.width(), size.height() - surface), QColor(40, 80, 150),
+                 QColor(5, 18, 60));
     // moonlight path on the water
     for (int i = 0; i < 26; ++i) {
         const qreal y = surface + 3 + i * 2.0;
@@ -378,6 +362,15 @@ QImage product()
     p.setBrush(QColor(220, 235, 255, 220));
     for (const QPointF &drop : {QPointF(70, 88), QPointF(78, 80), QPointF(64, 96), QPointF(84, 92)})
         p.drawEllipse(drop, 1.3, 1.6);
+}
+
+// A picture of Size painted by Paint, antialiased.
+QImage painted(const QSize &Size, void (*Paint)(QPainter &, const QSize &))
+{
+    QImage image(Size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Paint(p, Size);
     return image;
 }
 
@@ -408,8 +401,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << folder.path() << ": cannot create the folder\n";
         return 1;
     }
-    const bool ok = write(banner(), folder.filePath(QStringLiteral("banner.jpg")))
-        && write(background(), folder.filePath(QStringLiteral("background.jpg")))
-        && write(product(), folder.filePath(QStringLiteral("product.jpg")));
+    const bool ok = write(painted(QSize(400, 93), paintBanner), folder.filePath(QStringLiteral("banner.jpg")))
+        && write(painted(QSize(798, 742), paintBackground), folder.filePath(QStringLiteral("background.jpg")))
+        && write(painted(QSize(130, 156), paintProduct), folder.filePath(QStringLiteral("product.jpg")));
     return ok ? 0 : 1;
 }
