@@ -91,7 +91,7 @@ int PdfQueue::LastJob() const
     return last;
 }
 
-QString PdfQueue::WaitForNew(const QStringList &Before) const
+QString PdfQueue::WaitForNew(const QStringList &Before)
 {
     static constexpr int LimitMs = 60000;
     static constexpr int PollMs = 100;
@@ -100,12 +100,21 @@ QString PdfQueue::WaitForNew(const QStringList &Before) const
         const bool idle = CommandOutput("lpstat", {"-o", Printer}).trimmed().isEmpty();
         if (idle) {
             for (const QString &name : Files())
-                if (!Before.contains(name))
-                    return QDir(Folder).filePath(name);
+                if (!Before.contains(name)) {
+                    Received << QDir(Folder).filePath(name);
+                    return Received.last();
+                }
         }
         QThread::msleep(PollMs);
     }
     return {};
+}
+
+void PdfQueue::RemoveReceived()
+{
+    for (const QString &pdf : Received)
+        QFile::remove(pdf);
+    Received.clear();
 }
 
 QString PdfText(const QString &Pdf)

@@ -17,7 +17,12 @@ struct PdfQueue {
     int LastJob() const;
     // The first PDF that is not among Before, once the queue has finished its jobs;
     // empty when none comes within the time limit.
-    QString WaitForNew(const QStringList &Before) const;
+    QString WaitForNew(const QStringList &Before);
+    // Deletes the PDFs that WaitForNew returned.
+    void RemoveReceived();
+
+private:
+    QStringList Received;
 };
 
 // The output of a command, or empty when it fails or takes longer than ten seconds.

@@ -43,6 +43,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!HasFailure()) // a failed test leaves its PDFs to look at
+            queue.RemoveReceived();
         TPrintDialog::SetExecuteHook({});
         TPrinterSetupDialog::SetExecuteHook({});
     }

@@ -60,6 +60,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!HasFailure()) // a failed test leaves its PDFs to look at
+            queue.RemoveReceived();
         windows.reset();
         platform::TApplication::SetErrorBoxHook({});
         TSaveDialog::SetExecuteHook({});
