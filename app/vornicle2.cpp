@@ -1,5 +1,5 @@
-// Vornicle: start-up. The ephemeris constants are set before main runs; main creates
-// the windows, the main one first, and runs the message loop until it closes.
+// Vornicle: start-up. The ephemeris constants are set before main runs; ProgramMain
+// creates the windows, the main one first, and runs the message loop until it closes.
 #include "app/About.h"
 #include "app/OKCANCL1.h"
 #include "app/Unit1eng.h"
@@ -8,9 +8,10 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+// Sets the title, creates the four windows hidden, runs the loop; the windows are
+// destroyed, the last created first, when the main window has closed.
+static void ProgramMain()
 {
-    QApplication app(argc, argv);
     platform::TApplication *application = platform::Application;
     application->Initialize();
     application->SetTitle(QStringLiteral("Vornicle 1.1"));
@@ -19,5 +20,11 @@ int main(int argc, char *argv[])
     application->CreateForm(Tips);
     application->CreateForm(AboutBox1);
     application->Run();
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication platformApplication(argc, argv);
+    ProgramMain();
     return 0;
 }
