@@ -287,6 +287,7 @@ void TForm1::ShowMoonLuminosity()
     const long double luminosity =
         moon::MoonIlluminatedFraction(DateTimePicker1->Date()) * 100.0L;
     Edit14->setText(platform::FloatToStr(luminosity));
+    Edit14->home(false); // the field is narrow: show the leading digits
 }
 
 void TForm1::Button2Click(QObject *)

@@ -49,6 +49,7 @@ TEST_F(MainWindowTest, FirstActivationShowsTheLuminosityOfTheInitialInstant)
     // 2003-01-01 12:33:40.495, a day before new Moon: a thin crescent.
     const long double expected = moon::MoonIlluminatedFraction(37622.5233853588) * 100.0L;
     EXPECT_EQ(Form1->Edit14->text(), platform::FloatToStr(expected));
+    EXPECT_EQ(Form1->Edit14->cursorPosition(), 0); // the narrow field shows the leading digits
     EXPECT_LT(platform::StrToFloatDef(Form1->Edit14->text(), -1), 5);
     EXPECT_GT(platform::StrToFloatDef(Form1->Edit14->text(), -1), 0);
     EXPECT_DOUBLE_EQ(Form1->DateTimePicker1->Date(), 37622.5233853588);
