@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -85,7 +86,7 @@ TEST_F(ReportFile, NoLinesGiveAnEmptyFile)
 // whatever stood there as it was.
 struct FailureCase {
     const char *what;
-    bool needsUnprivileged; // permission bits do not stop root
+    bool permissions; // stops a user but not root: as root, written as "nobody"
     QString (*prepare)(const QString &folder);
 };
 
@@ -109,7 +110,7 @@ const FailureCase FailureCases[] = {
          f.open(QIODevice::WriteOnly);
          f.write("old report\r\n");
          f.close();
-         f.setPermissions(QFile::ReadOwner);
+         f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
          return target;
      }},
     {"write-protected folder", true, [](const QString &dir) {
@@ -119,28 +120,49 @@ const FailureCase FailureCases[] = {
          f.open(QIODevice::WriteOnly);
          f.write("old report\r\n");
          f.close();
-         QFile::setPermissions(inner, QFile::ReadOwner | QFile::ExeOwner);
+         QFile::setPermissions(inner, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
          return inner + "/report.txt";
      }},
 };
 
 class ReportFileFailure : public testing::TestWithParam<FailureCase> {};
 
+// The message of the error that saving the report to Target raises, or "no error".
+std::string SaveFailure(const QString &target)
+{
+    try {
+        SaveLinesToFile(WorkedExample, target);
+    } catch (const EFCreateError &e) {
+        return e.Message();
+    }
+    return "no error";
+}
+
 TEST_P(ReportFileFailure, RaisesCannotCreateWithFullPathAndKeepsTheOldFile)
 {
     const FailureCase &c = GetParam();
-    if (c.needsUnprivileged && geteuid() == 0)
-        GTEST_SKIP() << "running as root, which file permissions do not stop";
     QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                             | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
     const QString target = c.prepare(folder.path());
     const QFileInfo before(target);
     const QByteArray old = before.isFile() ? ReadAll(target) : QByteArray();
+    const std::string expected = "Cannot create file " + target.toStdString();
 
-    try {
-        SaveLinesToFile(WorkedExample, target);
-        FAIL() << "no error for " << c.what;
-    } catch (const EFCreateError &e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + target.toStdString());
+    if (c.permissions && geteuid() == 0) {
+        // A child process that has given up root; it says what went wrong on stderr.
+        static constexpr uid_t Nobody = 65534;
+        EXPECT_EXIT(
+            {
+                if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                    _exit(2);
+                const std::string message = SaveFailure(target);
+                std::fprintf(stderr, "%s", message.c_str());
+                _exit(message == expected ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    } else {
+        EXPECT_EQ(SaveFailure(target), expected);
     }
     if (before.isFile()) {
         EXPECT_EQ(ReadAll(target), old);
