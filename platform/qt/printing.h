@@ -25,7 +25,8 @@ QPrinter &Printer();
 void PrintText(QPrinter &Target, const QString &Title, const QString &Text, const QFont &Font);
 
 // Runs a modal dialog in place of its own event loop and returns its result code
-// (QDialog::Accepted or Rejected); the seam through which tests answer a dialog.
+// (QDialog::Accepted or Rejected); the seam through which tests answer a dialog. A hook
+// confirms with the dialog's accept(), which hands its choice to the printer.
 using TPrintDialogHook = std::function<int(QPrintDialog &)>;
 
 // The print dialog: the printer, its properties and the number of copies, with no
