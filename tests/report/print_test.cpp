@@ -6,6 +6,7 @@
 #include "tests/report/worked_example.h"
 #include "tests/report/pdf_queue.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QPrintDialog>
@@ -155,6 +156,21 @@ TEST_F(Printing, PrintDialogOffersNoPageRangeSelectionOrFile)
     });
     EXPECT_FALSE(TPrintDialog().Execute());
     EXPECT_TRUE(ran);
+}
+
+TEST_F(Printing, ShownPrintDialogListsThePrintersButNoFile)
+{
+    QStringList choices;
+    AnswerNextModal<QPrintDialog>([&choices](QPrintDialog *d) {
+        auto *printers = d->findChild<QComboBox *>("printers");
+        for (int i = 0; printers && i < printers->count(); ++i)
+            choices << printers->itemText(i);
+        d->reject();
+    });
+    EXPECT_FALSE(TPrintDialog().Execute());
+    EXPECT_TRUE(choices.contains(queue.Printer)) << choices.join(", ").toStdString();
+    for (const QString &choice : choices)
+        EXPECT_FALSE(choice.contains("File", Qt::CaseInsensitive)) << choice.toStdString();
 }
 
 TEST_F(Printing, PrinterSetupIsTitledPrintSetupAndConfirmsWithOk)
