@@ -75,6 +75,13 @@ protected:
     }
     static QString View() { return Form1->Editor->toPlainText(); }
 
+    // The windows anew, as at start-up.
+    void Restart()
+    {
+        windows.reset();
+        windows = std::make_unique<testsupport::TProgramWindows>();
+    }
+
     // The save dialog confirms Path without showing itself; counts its runs.
     void ConfirmSaveAs(const QString &path)
     {
@@ -141,8 +148,7 @@ TEST_F(ReportWindow, BuildWithoutForecastOnlySaysSo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        windows.reset();
-        windows = std::make_unique<testsupport::TProgramWindows>();
+        Restart();
         c.before();
         const QString view = View();
         Form1->New1->trigger();
@@ -237,8 +243,7 @@ TEST_F(ReportWindow, SaveNeedsTheShownReport)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        windows.reset();
-        windows = std::make_unique<testsupport::TProgramWindows>();
+        Restart();
         ConfirmSaveAs(folder.filePath("never.txt"));
         saveDialogs = 0;
         c.before();
@@ -391,8 +396,7 @@ TEST_F(ReportWindow, StateTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        windows.reset();
-        windows = std::make_unique<testsupport::TProgramWindows>();
+        Restart();
         CancelSaveAs();
         platform::TPrintDialog::SetExecuteHook(reject);
         platform::TPrinterSetupDialog::SetExecuteHook(reject);
