@@ -74,12 +74,9 @@ void PrintText(QPrinter &Target, const QString &Title, const QString &Text, cons
     document.setDefaultTextOption(wrap);
     document.setPlainText(Text);
 
-    const auto failed = [&Target] {
-        return Exception("Printing on " + Target.printerName().toStdString() + " failed");
-    };
     QPainter painter;
     if (!painter.begin(&Target))
-        throw failed();
+        throw Exception("Printer selected is not valid");
     document.documentLayout()->setPaintDevice(&Target);
     const QRect area = painter.viewport();
     document.setPageSize(area.size());
@@ -98,7 +95,7 @@ void PrintText(QPrinter &Target, const QString &Title, const QString &Text, cons
         painter.restore();
     }
     if (!painter.end() || Target.printerState() == QPrinter::Error)
-        throw failed();
+        throw Exception("Printing on " + Target.printerName().toStdString() + " failed");
 }
 
 bool TPrintDialog::Execute()

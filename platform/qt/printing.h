@@ -21,7 +21,8 @@ QPrinter &Printer();
 // Prints Text as one job titled Title on Target, from the top left corner of the
 // printable area over its full width and height, in Font, going on to a new page only
 // where the next line does not fit; an empty Text gives one empty page. Throws
-// Exception when the printer fails.
+// Exception "Printer selected is not valid" when Target cannot start the job, and
+// "Printing on <printer> failed" when the job fails.
 void PrintText(QPrinter &Target, const QString &Title, const QString &Text, const QFont &Font);
 
 // Runs a modal dialog in place of its own event loop and returns its result code

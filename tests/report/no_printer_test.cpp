@@ -3,6 +3,8 @@
 #include "platform/qt/printing.h"
 #include "tests/report/counted_print_dialogs.h"
 
+#include <QFont>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,14 @@ TEST(NoPrinter, DialogsFailBeforeTheyOpen)
     EXPECT_EQ(Failure([] { platform::TPrintDialog().Execute(); }), NoDefaultPrinter);
     EXPECT_EQ(Failure([] { platform::TPrinterSetupDialog().Execute(); }), NoDefaultPrinter);
     EXPECT_EQ(dialogs.Opened, 0);
+}
+
+TEST(NoPrinter, PrintingOnAPrinterThatIsNotThereFails)
+{
+    QPrinter ghost;
+    ghost.setPrinterName("Vornicle_Gone");
+    EXPECT_EQ(Failure([&ghost] { platform::PrintText(ghost, "report.txt", "text", QFont()); }),
+              "Printer selected is not valid");
 }
 
 } // namespace
