@@ -1,7 +1,7 @@
 // The tips dialog's history: the step buttons' rules and the pick of an unseen tip.
 #include "platform/qt/tipdlg.h"
 
-#include "tests/report/case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,8 @@ struct StepCase {
     bool canNext;
     bool canPrevious;
 };
+
+void PrintTo(const StepCase &c, std::ostream *os) { *os << c.what; }
 
 class TipHistorySteps : public testing::TestWithParam<StepCase> {};
 

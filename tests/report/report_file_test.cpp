@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tests/report/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/support/qt_print.h"
 #include "tests/report/worked_example.h"
 

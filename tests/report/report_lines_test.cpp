@@ -1,7 +1,7 @@
 // The nine report lines built from the window's field texts.
 #include "app/report.h"
 
-#include "tests/report/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/support/qt_print.h"
 #include "tests/report/worked_example.h"
 
