@@ -41,7 +41,7 @@ bool IsLeapYearIn(Calendar calendar, int year)
 {
     if (calendar == Calendar::Julian)
         return year % 4 == 0;
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return platform::IsLeapYear(year);
 }
 
 // Days of a month counted from March (3) to February (14).
