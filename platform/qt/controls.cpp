@@ -40,6 +40,9 @@ TComboBox::TComboBox(const QStringList &Items, QWidget *Parent) : QComboBox(Pare
     completer->setCompletionMode(QCompleter::InlineCompletion);
     completer->setModelSorting(QCompleter::UnsortedModel);
     setCompleter(completer);
+    // Qt would replace typed text by an item that differs only in case when the box loses
+    // the focus ("low" becoming "Low"); the text must stay as typed.
+    QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
 TImage::TImage(const QString &Picture, QWidget *Parent) : QLabel(Parent)

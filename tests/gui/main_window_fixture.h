@@ -11,6 +11,8 @@
 #include "tests/support/program_windows.h"
 #include "tests/support/qt_print.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -51,6 +53,14 @@ protected:
             QTest::keyClick(Form1->Edit1, Qt::Key_Delete);
         else
             QTest::keyClicks(Form1->Edit1, Text);
+    }
+
+    // Replaces the text of a combo box as a user does: select all, type.
+    static void TypeInCombo(QComboBox *Box, const QString &Text)
+    {
+        Box->setFocus();
+        Box->lineEdit()->selectAll();
+        QTest::keyClicks(Box->lineEdit(), Text);
     }
 
     static void ClickRun() { QTest::mouseClick(Form1->LMDButton1, Qt::LeftButton); }

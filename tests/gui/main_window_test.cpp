@@ -28,13 +28,6 @@ const QString HeightNotice = "You changed the Water Height. Press Run to calcula
 const QString TendencyNotice = "You changed the Weather Tendency. Press Run to calculate ";
 const QString DateNotice = "You changed the date. Press Run to calculate ";
 
-void TypeInCombo(QComboBox *Box, const QString &Text)
-{
-    Box->setFocus();
-    Box->lineEdit()->selectAll();
-    QTest::keyClicks(Box->lineEdit(), Text);
-}
-
 // Picks Day in the picker's drop-down calendar as a user does.
 void PickDay(platform::TDateTimePicker *Picker, const QDate &Day)
 {
@@ -232,6 +225,10 @@ TEST_F(MainWindowTest, ComboBoxesCompleteInlineKeepingTheTypedLetters)
     for (const Row &row : rows) {
         TypeInCombo(row.Box, row.Typed);
         EXPECT_EQ(row.Box->currentText(), row.Shown) << row.Typed;
+        // Leaving the box keeps the text as typed, even where it matches an item but for case.
+        QTest::keyClick(row.Box->lineEdit(), Qt::Key_Tab);
+        EXPECT_FALSE(row.Box->hasFocus()) << row.Typed;
+        EXPECT_EQ(row.Box->currentText(), row.Shown) << row.Typed << ", after leaving";
     }
 }
 

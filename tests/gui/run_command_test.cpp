@@ -124,8 +124,8 @@ TEST_F(MainWindowTest, QualityComesFromTheForecastOfTheWindowsInputs)
         const QString typed = Decimal(row.Typed);
         SCOPED_TRACE(typed.toStdString());
         Form1->DateTimePicker1->setDate(row.Day);
-        Form1->ComboBox1->setEditText(row.Height);
-        Form1->ComboBox2->setEditText(row.Tendency);
+        TypeInCombo(Form1->ComboBox1, row.Height);
+        TypeInCombo(Form1->ComboBox2, row.Tendency);
         TypeTemperature(typed);
         ClickRun();
 
