@@ -2,9 +2,10 @@
 // round to nearest with ties to even, and the faults of the arithmetic raised
 // as the platform's exceptions. Underflow and inexact results pass unnoticed.
 //
-// Faults are found by explicit checks: every division by a run-time value,
-// every square root and every rounding to a 64-bit integer goes through one
-// of the helpers below, so no NaN or infinity leaves them.
+// Faults are found by explicit checks: every product that can leave the 80-bit
+// range, every division by a run-time value, every square root and every
+// rounding to a 64-bit integer goes through one of the helpers below, so no
+// NaN or infinity leaves them.
 #pragma once
 
 #include <cmath>
@@ -20,6 +21,15 @@ namespace qe_math {
 
 // 2^63: the bound of a signed 64-bit integer and of the processor's sine and cosine.
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+// Y * X; EOverflow when finite operands give an infinite product.
+inline long double Multiply(long double Y, long double X)
+{
+    const long double p = Y * X;
+    if (std::isinf(p) && std::isfinite(Y) && std::isfinite(X))
+        throw platform::EOverflow();
+    return p;
+}
 
 // Y / X. EZeroDivide for X = 0 with Y finite and non-zero; EInvalidOp when the
 // quotient is undefined (0/0, inf/inf, a NaN operand); EOverflow when finite

@@ -16,10 +16,7 @@ long double DegreesToRadians(long double X)
 
 long double RadiansToDegrees(long double X)
 {
-    const long double scaled = X * kHalfTurn;
-    if (std::isinf(scaled) && std::isfinite(X))
-        throw platform::EOverflow();
-    return scaled / Pi;
+    return Multiply(X, kHalfTurn) / Pi;
 }
 
 long double TanRad(long double X)
@@ -37,7 +34,7 @@ long double ArcTan2Rad(long double Y, long double X)
 
 long double ArcSinRad(long double X)
 {
-    const long double s = SquareRoot(1.0L - X * X);
+    const long double s = SquareRoot(1.0L - Multiply(X, X));
     return atanl(Divide(X, s));
 }
 

@@ -26,7 +26,8 @@ long double TanRad(long double X);
 long double ArcTan2Rad(long double Y, long double X);
 
 // arcsin X as arctan(X / sqrt(1 - X*X)), radians from -Pi/2 to Pi/2.
-// X = 1 or -1 raises EZeroDivide; |X| > 1 raises EInvalidOp.
+// X = 1 or -1 raises EZeroDivide; |X| > 1 raises EInvalidOp, or EOverflow
+// where X * X leaves the 80-bit range.
 long double ArcSinRad(long double X);
 
 // arccos X as Pi/2 - ArcSinRad(X), radians from 0 to Pi; faults as ArcSinRad.

@@ -111,6 +111,8 @@ TEST(AngleHelpers, RaiseTheArithmeticsFaults)
         {"ArcCosRad(1)", [] { return ArcCosRad(1); }, Raises::ZeroDivide},
         {"ArcSinRad(1.5)", [] { return ArcSinRad(1.5L); }, Raises::InvalidOp},
         {"ArcCosRad(-2)", [] { return ArcCosRad(-2); }, Raises::InvalidOp},
+        {"ArcSinRad(1e2500)", [] { return ArcSinRad(1e2500L); }, Raises::Overflow},
+        {"ArcCosRad(-1e3000)", [] { return ArcCosRad(-1e3000L); }, Raises::Overflow},
         {"TanRad(2^63)", [huge] { return TanRad(huge); }, Raises::InvalidOp},
         {"TanRad(-1e30)", [] { return TanRad(-1e30L); }, Raises::InvalidOp},
         {"RadiansToDegrees(1e4931)", [] { return RadiansToDegrees(1e4931L); }, Raises::Overflow},
