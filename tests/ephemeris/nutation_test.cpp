@@ -30,15 +30,28 @@ TEST(NutationAndObliquity, MatchesTheWorkedExamples)
 
 TEST(NutationAndObliquity, AddsTheNutationInObliquityInDegrees)
 {
-    long double deltaPsi, epsilon;
-    // At T = 0 the mean obliquity is 84381.448 arcseconds exactly.
-    NutationAndObliquity(36526.5, deltaPsi, epsilon);
-    const long double deltaEps = epsilon - 84381.448L / 3600;
-    EXPECT_TRUE(MatchesPrinted(deltaEps, "-0.001604047028"));
-    EXPECT_TRUE(MatchesPrinted(deltaEps * 3600 / 0.0001L, "-57745.693009"));
-    // At 31877.0 the mean obliquity of 84387.407366" is 23.440946491 degrees.
-    NutationAndObliquity(31877.0, deltaPsi, epsilon);
-    EXPECT_TRUE(MatchesPrinted(epsilon - 0.002622707772L, "23.440946491"));
+    // Epsilon is the mean obliquity 84381.448" - 46.815" T - 0.00059" T^2
+    // + 0.001813" T^3 in degrees plus the nutation in obliquity; at 31877.0
+    // the rates of the obliquity series count as well.
+    const struct {
+        TDateTime date;
+        const char *centuries, *meanObliquity, *meanDegrees, *deltaEps, *sumEps;
+    } cases[] = {
+        {31877.0, "-0.127296372348", "84387.407366", "23.440946491", "0.002622707772", "94417.479791"},
+        {36526.5, "0", "84381.448", "23.439291111", "-0.001604047028", "-57745.693009"},
+    };
+    for (const auto &c : cases) {
+        long double deltaPsi, epsilon;
+        NutationAndObliquity(c.date, deltaPsi, epsilon);
+        const long double T = (JulianDayFromDateTime(c.date) - 2451545.0L) / 36525.0L;
+        const long double meanObliquity = ((0.001813L * T - 0.00059L) * T - 46.815L) * T + 84381.448L;
+        const long double deltaEps = epsilon - meanObliquity / 3600;
+        EXPECT_TRUE(MatchesPrinted(T, c.centuries)) << c.date;
+        EXPECT_TRUE(MatchesPrinted(meanObliquity, c.meanObliquity)) << c.date;
+        EXPECT_TRUE(MatchesPrinted(meanObliquity / 3600, c.meanDegrees)) << c.date;
+        EXPECT_TRUE(MatchesPrinted(deltaEps, c.deltaEps)) << c.date;
+        EXPECT_TRUE(MatchesPrinted(deltaEps * 3600 / 0.0001L, c.sumEps)) << c.date;
+    }
 }
 
 TEST(ApparentEclipticToEquatorial, MatchesTheWorkedExamples)

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ephemeris/moon.h"
@@ -15,6 +17,12 @@ long double LongitudeBeforeNutation(const TBodyPosition &position, TDateTime dat
     long double deltaPsi, epsilon;
     NutationAndObliquity(date, deltaPsi, epsilon);
     return qe_math::NormalizeDegrees(position.EclipticLongitude - deltaPsi);
+}
+
+// The Moon's mean longitude L' (degrees, unreduced) T Julian centuries from J2000.0.
+long double MoonMeanLongitude(long double T)
+{
+    return (((-1.0L / 65194000 * T + 1.0L / 538841) * T - 0.0013268L) * T + 481267.88134236L) * T + 218.3164591L;
 }
 
 TBodyPosition Filled()
@@ -62,21 +70,30 @@ TEST(SunPosition, StartsFromTheEarthsHeliocentricPosition)
 
 TEST(MoonPosition, MatchesTheWorkedExamples)
 {
+    // The ecliptic longitude L' + longitude sum / 1e6 before the nutation, and
+    // reduced; the three sums in 0.000001 degree and 0.001 km.
     const struct {
         TDateTime date;
-        const char *beforeNutation, *longitude, *latitude, *distance, *latitudeSum, *distanceSum;
+        const char *seriesLongitude, *beforeNutation, *longitude, *latitude, *distance, *longitudeSum,
+            *latitudeSum, *distanceSum;
     } cases[] = {
-        {33706.0, "133.1626599", "133.1672702", "-3.2291268", "368409.6845", "-3229126.836", "-16590875.474"},
-        {36526.5, "223.3187211", "223.3148538", "5.1712800", "402444.8155", "5171279.989", "17444255.513"},
+        {33706.0, "-36946.8373401", "133.1626599", "133.1672702", "-3.2291268", "368409.6845", "-1127526.376",
+         "-3229126.836", "-16590875.474"},
+        {36526.5, "223.3187211", "223.3187211", "223.3148538", "5.1712800", "402444.8155", "5002262.006",
+         "5171279.989", "17444255.513"},
     };
     for (const auto &c : cases) {
         TBodyPosition moon = Filled();
         MoonPosition(moon, c.date);
-        EXPECT_TRUE(MatchesPrinted(LongitudeBeforeNutation(moon, c.date), c.beforeNutation)) << c.date;
+        const long double reduced = LongitudeBeforeNutation(moon, c.date);
+        const long double meanLongitude = MoonMeanLongitude((JulianDayFromDateTime(c.date) - 2451545) / 36525);
+        const long double longitudeSum = remainderl(reduced - meanLongitude, 360) * 1000000;
+        EXPECT_TRUE(MatchesPrinted(meanLongitude + longitudeSum / 1000000, c.seriesLongitude)) << c.date;
+        EXPECT_TRUE(MatchesPrinted(longitudeSum, c.longitudeSum)) << c.date;
+        EXPECT_TRUE(MatchesPrinted(reduced, c.beforeNutation)) << c.date;
         EXPECT_TRUE(MatchesPrinted(moon.EclipticLongitude, c.longitude)) << c.date;
         EXPECT_TRUE(MatchesPrinted(moon.EclipticLatitude, c.latitude)) << c.date;
         EXPECT_TRUE(MatchesPrinted(moon.Distance, c.distance)) << c.date;
-        // The latitude and distance series, in 0.000001 degree and 0.001 km.
         EXPECT_TRUE(MatchesPrinted(moon.EclipticLatitude * 1000000, c.latitudeSum)) << c.date;
         EXPECT_TRUE(MatchesPrinted((moon.Distance - 385000.56L) * 1000, c.distanceSum)) << c.date;
         EXPECT_GT(moon.RightAscension, -90);
