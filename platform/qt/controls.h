@@ -50,7 +50,6 @@ class TBrowseURL : public QAction {
 public:
     TBrowseURL(const QString &Caption, const QString &URL, QObject *Parent = nullptr);
 
-    QString URL() const { return FURL; }
     // Hands URL unchanged to the opener; the result is not looked at.
     void Execute();
 

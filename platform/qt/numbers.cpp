@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include <cerrno>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
