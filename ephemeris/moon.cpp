@@ -28,7 +28,7 @@ long double JulianDayFromDateTime(TDateTime Date)
 
 TDateTime DateTimeFromJulianDay(long double JD)
 {
-    return static_cast<TDateTime>(JD - JulianDayOffset);
+    return qe_math::ToDouble(JD - JulianDayOffset);
 }
 
 // ---- Calendar dates ---------------------------------------------------------
@@ -496,7 +496,7 @@ struct Polynomial {
     long double operator()(long double T) const { return (((c4 * T + c3) * T + c2) * T + c1) * T + c0; }
 };
 
-// The term's coefficient times E once for |multiplier of M| = 1 and twice for 2.
+// A periodic term times E once for |multiplier of M| = 1 and twice for 2.
 long double WithEccentricity(long double term, int8_t multiplierOfM, long double E)
 {
     if (multiplierOfM == 1 || multiplierOfM == -1)

@@ -23,7 +23,7 @@ void InitializeMoonUnit();
 // JulianDayOffset + Date: the Julian Day (days from noon) of a TDateTime.
 long double JulianDayFromDateTime(TDateTime Date);
 
-// JD - JulianDayOffset, rounded to a TDateTime.
+// JD - JulianDayOffset, rounded to a TDateTime; EOverflow beyond the double range.
 TDateTime DateTimeFromJulianDay(long double JD);
 
 // The Julian Day of 1582-10-15 0h, the first day of the Gregorian calendar.

@@ -2,6 +2,7 @@
 
 #include "ephemeris/moon.h"
 #include "ephemeris/vsop.h"
+#include "printed.h"
 
 using namespace moon;
 
@@ -31,4 +32,11 @@ TEST(JulianDay, RoundTripsEveryWholeDay)
     // From before year 1 to beyond 9999, every 7th day.
     for (int day = -700000; day <= 3000000; day += 7)
         ASSERT_EQ(DateTimeFromJulianDay(JulianDayFromDateTime(day)), day);
+}
+
+TEST(JulianDay, BeyondTheRangeOfADateTimeOverflows)
+{
+    EXPECT_TRUE(RaisesFault([] { return DateTimeFromJulianDay(1e400L); }, Raises::Overflow));
+    EXPECT_TRUE(RaisesFault([] { return DateTimeFromJulianDay(-1e400L); }, Raises::Overflow));
+    EXPECT_EQ(DateTimeFromJulianDay(1e300L), 1e300) << "the double range still converts";
 }
