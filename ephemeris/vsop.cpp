@@ -1,7 +1,5 @@
 #include "ephemeris/vsop.h"
 
-#include <iterator>
-
 #include "ephemeris/qe_math.h"
 #include "ephemeris/vsop87d_earth.h"
 #include "platform/exceptions.h"
