@@ -3,7 +3,6 @@
 
 #include "app/forecast.h"
 #include "platform/colors.h"
-#include "platform/qt/dates.h"
 
 #include <QLocale>
 

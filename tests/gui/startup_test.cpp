@@ -7,20 +7,16 @@
 #include "ephemeris/moon.h"
 #include "platform/colors.h"
 #include "platform/qt/datetimepicker.h"
-#include "platform/qt/dates.h"
 #include "platform/qt/numbers.h"
 #include "tests/support/modal.h"
 
+#include <QApplication>
 #include <QDialog>
-#include <QImage>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <functional>
-
-#include <QApplication>
-#include <QComboBox>
-#include <QMenuBar>
 
 using platform::clCream;
 
