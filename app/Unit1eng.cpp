@@ -96,6 +96,14 @@ QAction *Separator(QMenu *Menu, const char *Name)
     return item;
 }
 
+platform::TBrowseURL *WebPage(QObject *Owner, const char *Name, const QString &Caption,
+                              const char *Address)
+{
+    auto *action = new platform::TBrowseURL(Caption, QString::fromUtf8(Address), Owner);
+    action->setObjectName(QString::fromLatin1(Name));
+    return action;
+}
+
 // A menu item that shows the caption of Action and runs it.
 QAction *ActionItem(QMenu *Menu, const char *Name, platform::TBrowseURL *Action)
 {
@@ -199,14 +207,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setTabOrder(ComboBox1, ComboBox2);
 
     // ActionList1.
-    BrowseURL1 = new platform::TBrowseURL(QStringLiteral("&Home Page"), weburls::HomePage, this);
-    BrowseURL1->setObjectName(QStringLiteral("BrowseURL1"));
-    BrowseURL5 = new platform::TBrowseURL(QStringLiteral("&Check for Update"), weburls::UpdatePage, this);
-    BrowseURL5->setObjectName(QStringLiteral("BrowseURL5"));
-    BrowseURL2 = new platform::TBrowseURL(QStringLiteral("&Forum"), weburls::ForumPage, this);
-    BrowseURL2->setObjectName(QStringLiteral("BrowseURL2"));
-    BrowseURL3 = new platform::TBrowseURL(QStringLiteral("&Chat"), weburls::ChatPage, this);
-    BrowseURL3->setObjectName(QStringLiteral("BrowseURL3"));
+    BrowseURL1 = WebPage(this, "BrowseURL1", QStringLiteral("&Home Page"), weburls::HomePage);
+    BrowseURL5 = WebPage(this, "BrowseURL5", QStringLiteral("&Check for Update"), weburls::UpdatePage);
+    BrowseURL2 = WebPage(this, "BrowseURL2", QStringLiteral("&Forum"), weburls::ForumPage);
+    BrowseURL3 = WebPage(this, "BrowseURL3", QStringLiteral("&Chat"), weburls::ChatPage);
     PrintDlg1 = new QAction(QStringLiteral("&Print..."), this);
     PrintDlg1->setObjectName(QStringLiteral("PrintDlg1"));
     PrintDlg1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
