@@ -29,7 +29,8 @@ private:
 
 // An editable combo box (csDropDown): the user picks an item or types any text. Typing
 // completes inline from the first item that begins with the typed text, ignoring case;
-// the typed letters keep their case. Typed text is never added to the items.
+// the typed letters keep their case, also once the box has lost the focus. Typed text is
+// never added to the items.
 // editTextChanged fires on every change of the text, by typing, picking or program code.
 class TComboBox : public QComboBox {
     Q_OBJECT
