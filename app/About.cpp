@@ -8,7 +8,6 @@
 #include "platform/qt/position.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -90,14 +89,4 @@ void TAboutBox::showEvent(QShowEvent *Event)
 {
     QDialog::showEvent(Event);
     platform::CentreOnScreen(this);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent *Event)
-{
-    // OK is no cancel button: Esc leaves the box open.
-    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
-        Event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(Event);
 }

@@ -1,6 +1,6 @@
 // TAboutBox: the About box. Product name, version, rights line and two pictures; all of
 // its behaviour comes from its layout. Fixed size, modal, centred each time it is shown;
-// "OK" (the default button, so also Enter) or the close box closes it. Esc does not.
+// "OK" (the default button, so also Enter), Esc or the close box closes it.
 #pragma once
 
 #include <QDialog>
@@ -28,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
 };
 
 // The one instance, created hidden at start-up and owned by the application.

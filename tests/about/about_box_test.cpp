@@ -142,24 +142,23 @@ TEST_F(AboutBoxTest, AboutShowsTheSameBoxModalAndCentredEveryTime)
     SaveScreenshot(looks[0], "about_box");
 }
 
-TEST_F(AboutBoxTest, OKEnterAndTheCloseBoxCloseItEscDoesNot)
+TEST_F(AboutBoxTest, OKEnterEscAndTheCloseBoxCloseIt)
 {
     struct Way {
         const char *what;
         std::function<void(TAboutBox *)> Act;
-        bool closes;
     };
     const std::vector<Way> ways = {
-        {"OK", [](TAboutBox *Box) { QTest::mouseClick(Box->OKButton, Qt::LeftButton); }, true},
-        {"Enter", [](TAboutBox *Box) { QTest::keyClick(Box, Qt::Key_Return); }, true},
-        {"close box", [](TAboutBox *Box) { Box->close(); }, true},
-        {"Esc", [](TAboutBox *Box) { QTest::keyClick(Box, Qt::Key_Escape); }, false},
+        {"OK", [](TAboutBox *Box) { QTest::mouseClick(Box->OKButton, Qt::LeftButton); }},
+        {"Enter", [](TAboutBox *Box) { QTest::keyClick(Box, Qt::Key_Return); }},
+        {"Esc", [](TAboutBox *Box) { QTest::keyClick(Box, Qt::Key_Escape); }},
+        {"close box", [](TAboutBox *Box) { Box->close(); }},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.what);
         OpenFromMenu([&](TAboutBox *Box) {
             way.Act(Box);
-            EXPECT_EQ(Box->isVisible(), !way.closes);
+            EXPECT_FALSE(Box->isVisible());
             if (Box->isVisible())
                 Box->OKButton->click();
         });
