@@ -136,7 +136,7 @@ TEST_F(WindowPrinting, PrintBeforeAnyBuildGivesOneEmptyPage)
 TEST_F(WindowPrinting, FailedSaveStillTitlesTheNextPrint)
 {
     BuildWorkedExample();
-    const QString failed = "/proc/vornicle-report.txt"; // no file can be made there
+    const QString failed = UnwritablePath(folder);
     SaveAs(failed);
     ASSERT_EQ(errors.size(), 1);
     TPrintDialog::SetExecuteHook(Confirm);

@@ -7,6 +7,8 @@
 #include "platform/qt/lmdcontrols.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 // 68 °F, Medium, Stable on 14 June 2003 (a full Moon), then Run: 9:1, 18:15, "Good".
 inline void RunWorkedExample()
@@ -22,4 +24,14 @@ inline void RunWorkedExample()
 inline QString Status()
 {
     return Form1->LMDMemo1->Text();
+}
+
+// A path in Folder where no file can be made, not even by root: below a plain file. (A
+// save dialog remembers the folder it last showed, and a kernel folder such as /proc
+// would stall the next dialog that lists it.)
+inline QString UnwritablePath(const QTemporaryDir &Folder)
+{
+    QFile plain(Folder.filePath("plain"));
+    plain.open(QIODevice::WriteOnly);
+    return plain.fileName() + "/report.txt";
 }

@@ -314,7 +314,7 @@ TEST_F(ReportWindow, FailedWriteShowsTheErrorAndKeepsTheFileNameInTheCaption)
     RunWorkedExample();
     Form1->New1->trigger();
     Form1->LMDMemo1->SetText("before");
-    const QString target = "/proc/report.txt"; // no file can be made there
+    const QString target = UnwritablePath(folder);
     ConfirmSaveAs(target);
     Form1->SaveAs1->trigger();
     EXPECT_EQ(errors, QStringList{"Cannot create file " + target});
