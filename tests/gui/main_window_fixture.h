@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Unit1eng.h"
+#include "platform/colors.h"
 #include "platform/qt/application.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/datetimepicker.h"
@@ -66,6 +67,26 @@ protected:
     static void ClickRun() { QTest::mouseClick(Form1->LMDButton1, Qt::LeftButton); }
     static void ClickClear() { QTest::mouseClick(Form1->LMDButton3, Qt::LeftButton); }
     static QString Status() { return Form1->LMDMemo1->Text(); }
+
+    // The fields as start-up and Clear leave them: the entry message, PeaksComputed off,
+    // no temperature, the peaks "0" and the quality empty on cream, both boxes "Unknown",
+    // the report view hidden.
+    static void ExpectEntryFields()
+    {
+        EXPECT_EQ(Status(), "Insert Date, Water Temperature (Height is optional) and press Run");
+        EXPECT_EQ(Form1->Edit15->text(), "0");
+        EXPECT_EQ(Form1->Edit1->text(), "");
+        for (platform::TEdit *peak : {Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5}) {
+            EXPECT_EQ(peak->text(), "0") << peak->objectName().toStdString();
+            EXPECT_EQ(peak->Color(), platform::clCream) << peak->objectName().toStdString();
+        }
+        EXPECT_EQ(Form1->ComboBox1->currentText(), "Unknown");
+        EXPECT_EQ(Form1->ComboBox2->currentText(), "Unknown");
+        EXPECT_EQ(Form1->Edit6->text(), "");
+        EXPECT_EQ(Form1->Edit6->Color(), platform::clCream);
+        EXPECT_FALSE(Form1->Editor->isVisible());
+        EXPECT_FALSE(Form1->Button4->isVisible());
+    }
 
     // A successful Run at 68 °F.
     static void RunAt68()

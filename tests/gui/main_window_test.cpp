@@ -18,8 +18,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-using platform::clCream;
-
 namespace {
 
 const QString Initial = "Insert Date, Water Temperature (Height is optional) and press Run";
@@ -108,19 +106,7 @@ TEST_F(MainWindowTest, ClearAfterARunReturnsToEntry)
 
     ClickClear();
 
-    EXPECT_EQ(Status(), Initial);
-    EXPECT_EQ(Form1->Edit15->text(), "0");
-    EXPECT_EQ(Form1->Edit1->text(), "");
-    for (platform::TEdit *peak : {Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5}) {
-        EXPECT_EQ(peak->text(), "0") << peak->objectName().toStdString();
-        EXPECT_EQ(peak->Color(), clCream) << peak->objectName().toStdString();
-    }
-    EXPECT_EQ(Form1->ComboBox1->currentText(), "Unknown");
-    EXPECT_EQ(Form1->ComboBox2->currentText(), "Unknown");
-    EXPECT_EQ(Form1->Edit6->text(), "");
-    EXPECT_EQ(Form1->Edit6->Color(), clCream);
-    EXPECT_FALSE(Form1->Editor->isVisible());
-    EXPECT_FALSE(Form1->Button4->isVisible());
+    ExpectEntryFields();
     // Left alone: the date, the luminosity, the report text.
     EXPECT_EQ(Form1->DateTimePicker1->date(), QDate(2003, 6, 14));
     EXPECT_EQ(Form1->Edit14->text(), fullMoon);

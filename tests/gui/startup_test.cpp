@@ -23,20 +23,8 @@ using platform::clCream;
 TEST_F(MainWindowTest, StartsWithTheLayoutsValues)
 {
     EXPECT_EQ(Form1->windowTitle(), "Vornicle 2003");
-    EXPECT_EQ(Status(), "Insert Date, Water Temperature (Height is optional) and press Run");
-    EXPECT_EQ(Form1->Edit1->text(), "");
-    EXPECT_EQ(Form1->Edit6->text(), "");
-    EXPECT_EQ(Form1->Edit6->Color(), clCream);
-    EXPECT_EQ(Form1->ComboBox1->currentText(), "Unknown");
-    EXPECT_EQ(Form1->ComboBox2->currentText(), "Unknown");
-    for (platform::TEdit *peak : {Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5}) {
-        EXPECT_EQ(peak->text(), "0") << peak->objectName().toStdString();
-        EXPECT_EQ(peak->Color(), clCream) << peak->objectName().toStdString();
-    }
-    EXPECT_EQ(Form1->Edit15->text(), "0");
+    ExpectEntryFields();
     EXPECT_FALSE(Form1->Edit15->isVisible());
-    EXPECT_FALSE(Form1->Editor->isVisible());
-    EXPECT_FALSE(Form1->Button4->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
 }
 
