@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,6 +189,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Editor = Place(new QPlainTextEdit(client), "Editor", 16, 104, 369, 209);
     Editor->setFrameShape(QFrame::NoFrame);
     Editor->setReadOnly(true);
+    Editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Editor->setTabChangesFocus(true);
     Editor->hide();
@@ -297,7 +297,7 @@ void TForm1::ShowMoonLuminosity()
 void TForm1::Button2Click(QObject *)
 {
     ShowMoonLuminosity();
-    if (QFileInfo(QStringLiteral("tips.txt")).isFile())
+    if (StartupTipsWanted())
         ExecuteTips();
 }
 

@@ -154,6 +154,8 @@ public:
     platform::TLMDTipDlg *LMDTipDlg1 = NewLMDTipDlg1();
 private:
     void ExecuteTips();
+    // True while the start-up marker "tips.txt" is a file in the working directory.
+    static bool StartupTipsWanted();
     platform::TLMDTipDlg *NewLMDTipDlg1();
 public:
     // End of the about box and tips section.

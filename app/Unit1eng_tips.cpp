@@ -6,6 +6,7 @@
 #include "platform/qt/tipdlg.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +72,11 @@ void TForm1::Action1Execute(QObject *)
 {
     // Removes files only; a missing or undeletable marker is passed over in silence.
     QFile::remove(StartupMarker);
+}
+
+bool TForm1::StartupTipsWanted()
+{
+    return QFileInfo(StartupMarker).isFile();
 }
 
 void TForm1::ExecuteTips()

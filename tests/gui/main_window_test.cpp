@@ -192,6 +192,19 @@ TEST_F(MainWindowTest, ReopeningTheCalendarWithoutPickingIsNoChange)
     EXPECT_EQ(Form1->DateTimePicker1->date(), QDate(2003, 1, 1));
 }
 
+TEST_F(MainWindowTest, ReportViewIsSelectableFromTheKeyboardButNotEditable)
+{
+    Form1->Editor->setPlainText("report text");
+    Form1->Editor->show();
+    Form1->Editor->setFocus();
+    QTest::keyClick(Form1->Editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Form1->Editor, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(Form1->Editor->textCursor().selectedText(), "report text");
+    QTest::keyClicks(Form1->Editor, "x");
+    QTest::keyClick(Form1->Editor, Qt::Key_Delete);
+    EXPECT_EQ(Form1->Editor->toPlainText(), "report text");
+}
+
 TEST_F(MainWindowTest, ComboBoxesCompleteInlineKeepingTheTypedLetters)
 {
     struct Row {
