@@ -92,7 +92,7 @@ double MonthAmount(int Month)
     }
 }
 
-// Water temperature TC in degrees Celsius; the rows overlap below 10 and above 32.
+// Water temperature TC in degrees Celsius; below 7 and above 32 two rows apply.
 double TemperatureAmount(double TC)
 {
     double amount = 0;
