@@ -4,8 +4,8 @@
 //
 // Faults are found by explicit checks: every product that can leave the 80-bit
 // range, every division by a run-time value, every square root, every rounding
-// to a 64-bit integer and every narrowing to a double goes through one of the
-// helpers below, so no NaN or infinity leaves them.
+// to a 64-bit integer goes through one of the helpers below, and every narrowing
+// to a double through platform::ExtendedToDouble, so no NaN or infinity leaves them.
 #pragma once
 
 #include <cmath>
@@ -66,15 +66,6 @@ inline int64_t RoundToInt64(long double X)
     if (!(r >= -kTwoTo63 && r < kTwoTo63))
         throw platform::EInvalidOp();
     return static_cast<int64_t>(r);
-}
-
-// X rounded to a double; EOverflow when a finite X lies beyond the double range.
-inline double ToDouble(long double X)
-{
-    const double d = static_cast<double>(X);
-    if (std::isinf(d) && std::isfinite(X))
-        throw platform::EOverflow();
-    return d;
 }
 
 // Sine and cosine of an angle in radians; 0 for a magnitude of 2^63 or more,

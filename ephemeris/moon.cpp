@@ -3,6 +3,7 @@
 #include "ephemeris/qe_math.h"
 #include "ephemeris/vsop.h"
 #include "platform/exceptions.h"
+#include "platform/extended.h"
 
 namespace moon {
 
@@ -28,7 +29,7 @@ long double JulianDayFromDateTime(TDateTime Date)
 
 TDateTime DateTimeFromJulianDay(long double JD)
 {
-    return qe_math::ToDouble(JD - JulianDayOffset);
+    return platform::ExtendedToDouble(JD - JulianDayOffset);
 }
 
 // ---- Calendar dates ---------------------------------------------------------

@@ -76,14 +76,6 @@ long double StrToFloatDef(const QString &Text, long double Default)
     return value;
 }
 
-double ExtendedToDouble(long double Value)
-{
-    const double result = static_cast<double>(Value);
-    if (std::isinf(result) && std::isfinite(Value))
-        throw EOverflow();
-    return result;
-}
-
 QString FloatToStr(long double Value)
 {
     constexpr int SignificantDigits = 15;

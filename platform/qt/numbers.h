@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "platform/extended.h" // ExtendedToDouble
+
 namespace platform {
 
 // The number that Text spells, or Default. Accepted: blanks (spaces) before and after, an
@@ -12,10 +14,6 @@ namespace platform {
 // thousands separator, or a value beyond the 80-bit range gives Default; a value too small
 // for it reads as the nearest extended value (0 at last). Throws nothing.
 long double StrToFloatDef(const QString &Text, long double Default);
-
-// The double nearest to Value (infinities and NaN pass unchanged). Throws EOverflow when Value
-// is finite but its magnitude rounds beyond the largest double.
-double ExtendedToDouble(long double Value);
 
 // Value in the general format: the shortest form with at most 15 significant digits, the
 // locale's decimal separator (QLocale()), no thousands separator, no trailing zeros; a whole
