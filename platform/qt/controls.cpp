@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr TColor WindowWhite = 0x00FFFFFF;
+constexpr TColor WindowText = 0x00000000; // also the lettering of a disabled edit
 
 } // namespace
 
@@ -26,6 +27,7 @@ void TEdit::SetColor(TColor Color)
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         colours.setColor(group, QPalette::Base, ToQColor(Color));
+    colours.setColor(QPalette::Disabled, QPalette::Text, ToQColor(WindowText));
     setPalette(colours);
 }
 

@@ -20,6 +20,7 @@ public:
     explicit TEdit(QWidget *Parent = nullptr);
 
     // The background colour, also while the edit is disabled; clWindow-like white at first.
+    // A disabled edit keeps black lettering, legible on every background colour it gets.
     TColor Color() const { return FColor; }
     void SetColor(TColor Color);
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform;
 
 TEST(Colors, TColorIsBlueGreenRed)
@@ -118,6 +120,24 @@ TEST(Edit, ColourHoldsAlsoWhileDisabled)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
     EXPECT_EQ(edit.Color(), clRed);
     EXPECT_EQ(PixelAt(edit, {20, 10}), clRed);
+}
+
+TEST(Edit, DisabledLetteringStaysLegibleOnItsColour)
+{
+    TEdit edit;
+    edit.SetColor(clLime);
+    edit.setText("8");
+    edit.setEnabled(false);
+    edit.resize(40, 21);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    const QImage drawn = edit.grab().toImage();
+    constexpr int Frame = 3; // the edit's own border lines are left out
+    int darkest = 255;
+    for (int y = Frame; y < drawn.height() - Frame; ++y)
+        for (int x = Frame; x < drawn.width() - Frame; ++x)
+            darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+    EXPECT_LT(darkest, 0x40);
 }
 
 TEST(Edit, ChangeSignalOnlyForADifferentText)
