@@ -1,5 +1,7 @@
 #include "About.h"
 
+#include "app/pictures.h"
+
 #include "platform/colors.h"
 #include "platform/qt/colorconv.h"
 #include "platform/qt/controls.h"
@@ -39,6 +41,7 @@ QLabel *Caption(QWidget *Parent, const char *Name, const QString &Text, int Left
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
+    RegisterPictures();
     setObjectName("AboutBox");
     setWindowTitle("About");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -1,6 +1,7 @@
 #include "Unit1eng.h"
 
 #include "app/forecast.h"
+#include "app/pictures.h"
 #include "ephemeris/moon.h"
 #include "platform/colors.h"
 #include "platform/qt/application.h"
@@ -21,9 +22,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-// The pictures live in this static library; register them before the first window.
-static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 
 TForm1 *Form1 = nullptr;
 
@@ -117,7 +115,7 @@ QAction *ActionItem(QMenu *Menu, const char *Name, platform::TBrowseURL *Action)
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    InitPictures();
+    RegisterPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vornicle 2003"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -303,8 +301,7 @@ void TForm1::Button2Click(QObject *)
 
 void TForm1::Button3Click(QObject *)
 {
-    Editor->hide();
-    Button4->hide();
+    HideResultsView();
     LMDMemo1->SetText(QStringLiteral("You changed the date. Press Run to calculate "));
     ShowMoonLuminosity();
 }
@@ -322,8 +319,7 @@ void TForm1::LMDButton3Click(QObject *)
     ComboBox2->setEditText(Unknown);
     Edit6->setText(QString());
     Edit6->SetColor(platform::clCream);
-    Editor->hide();
-    Button4->hide();
+    HideResultsView();
 }
 
 void TForm1::NoticeChange(const QString &Notice)
@@ -366,8 +362,7 @@ void TForm1::CalcolaClick(QObject *)
 
     const double waterTemperature =
         platform::ExtendedToDouble(platform::StrToFloatDef(Edit1->text(), 0));
-    Editor->hide();
-    Button4->hide();
+    HideResultsView();
     if (!(waterTemperature > Freezing)) {
         LMDMemo1->SetText(QStringLiteral("Water Temperature must be above 32°F"));
         return;

@@ -143,6 +143,8 @@ public:
 private:
     // The full path that the save dialog last returned; the print jobs' title.
     QString ResultsFileName;
+    // Hides the report view and its close button together; the view keeps its lines.
+    void HideResultsView();
 public:
     // End of the results report section.
 

@@ -75,6 +75,11 @@ void TForm1::Save1Click(QObject *)
 
 void TForm1::CloseResultsFile1Click(QObject *)
 {
+    HideResultsView();
+}
+
+void TForm1::HideResultsView()
+{
     Editor->hide();
     Button4->hide();
 }
