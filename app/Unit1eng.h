@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QEvent;
@@ -143,6 +144,8 @@ public:
 private:
     // The full path that the save dialog last returned; the print jobs' title.
     QString ResultsFileName;
+    // The lines of the last build, as built: the view shows them, Save writes them.
+    QStringList ReportLines;
     // Hides the report view and its close button together; the view keeps its lines.
     void HideResultsView();
 public:

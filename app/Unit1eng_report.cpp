@@ -14,17 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 
-namespace {
-
-// The view's lines, as the report file holds them.
-QStringList ViewLines(const QPlainTextEdit &View)
-{
-    const QString text = View.toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-} // namespace
-
 void TForm1::New1Click(QObject *)
 {
     if (platform::StrToFloatDef(Edit15->text(), 0) < 1) {
@@ -46,6 +35,7 @@ void TForm1::New1Click(QObject *)
         Edit5->text(),
         Edit6->text(),
     });
+    ReportLines = lines;
     Editor->setPlainText(lines.join(QLatin1Char('\n')));
     LMDMemo1->SetText("The results was built, now you can Save it or Print it");
 }
@@ -70,7 +60,7 @@ void TForm1::SaveAs1Click(QObject *Sender)
 
 void TForm1::Save1Click(QObject *)
 {
-    platform::SaveLinesToFile(ViewLines(*Editor), ResultsFileName);
+    platform::SaveLinesToFile(ReportLines, ResultsFileName);
 }
 
 void TForm1::CloseResultsFile1Click(QObject *)

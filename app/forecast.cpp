@@ -3,6 +3,8 @@
 // 0.25, so every addition is exact.
 #include "app/forecast.h"
 
+#include "platform/exceptions.h"
+
 #include <cmath>
 #include <limits>
 
@@ -167,13 +169,17 @@ void PeakHours(double TC, double &Morning, double &Evening)
 TPeakTime PeakAt(double Hours, bool Favourable)
 {
     constexpr int MinutesPerHour = 60;
+    constexpr int LastHour = 23;
+    // Also false for NaN: only an hour of the day converts to an int.
+    if (!(Hours >= 0 && Hours < LastHour + 1))
+        throw platform::EInvalidOp();
     TPeakTime peak;
     peak.Hours = Hours;
     peak.Hour = static_cast<int>(Hours);
     const long double minutes = (static_cast<long double>(Hours) - peak.Hour) * MinutesPerHour;
     peak.Minute = static_cast<int>(nearbyintl(minutes));
-    if (peak.Minute == MinutesPerHour) {
-        // 8.9937 h is 9:00, not 8:60.
+    if (peak.Minute == MinutesPerHour && peak.Hour < LastHour) {
+        // 8.9937 h is 9:00, not 8:60; the last hour keeps its 60 rather than leave the day.
         peak.Minute = 0;
         ++peak.Hour;
     }
@@ -197,6 +203,9 @@ TPeakTime EveningPeakAt(double Hours)
 
 TForecastResult ComputeForecast(const TForecastInput &Input)
 {
+    // A NaN would pass through every table unseen and reach the peaks' conversion to int.
+    if (std::isnan(Input.WaterTemperatureF) || std::isnan(Input.MoonLuminosity))
+        throw platform::EInvalidOp();
     const double TC = CelsiusOf(Input.WaterTemperatureF);
 
     TForecastResult result;

@@ -1,6 +1,7 @@
 // The activity forecast: an additive score from the water temperature, water
 // height, weather tendency, Moon luminosity and month; its quality level with
-// text and colour; a morning and an evening activity peak. Pure; raises nothing.
+// text and colour; a morning and an evening activity peak. Pure; raises only
+// EInvalidOp, for a NaN input or a peak hour outside the day.
 #pragma once
 
 #include <string>
@@ -31,8 +32,9 @@ struct TForecastInput {
 
 struct TPeakTime {
     double Hours = 0;        // fractional hour of the day; 0 when the day has no peak
-    int Hour = 0;            // whole hours of Hours, truncated (advanced by a carried minute)
-    int Minute = 0;          // 0..59: the fraction of Hours in minutes, rounded half to even
+    int Hour = 0;            // 0..23: whole hours of Hours, truncated (advanced by a carried minute)
+    int Minute = 0;          // 0..59 (60 only at 23 h): the fraction of Hours in minutes,
+                             // rounded half to even
     bool Favourable = false; // shown as good (lime) rather than poor (red)
 };
 
@@ -43,7 +45,11 @@ struct TForecastResult {
     TPeakTime EveningPeak;
 };
 
-// The forecast for Input. Precondition: Input.WaterTemperatureF > 32. Raises nothing.
+// The forecast for Input. Precondition: Input.WaterTemperatureF > 32, for which it
+// raises nothing. Outside it: a NaN temperature or luminosity raises EInvalidOp; a
+// temperature of 32 °F or less, or an infinite one, gives a full result without peaks;
+// an infinite luminosity adds as one above 80 or below 20; a month below 1 counts as
+// January, one above 12 as December.
 TForecastResult ComputeForecast(const TForecastInput &Input);
 
 // The fixed text of a level ("No Activity!" ... "Excellent").
@@ -53,8 +59,10 @@ std::string QualityText(TQualityLevel Level);
 platform::TColor QualityColor(TQualityLevel Level);
 
 // The peak at Hours (0 to below 24; 0 for a day without peaks) split into Hour
-// and Minute, a minute that rounds to 60 carried into the next hour. Favourable
-// comes from Hours: morning when Hours >= 5; evening when 0 < Hours <= 22.
+// and Minute, a minute that rounds to 60 carried into the next hour but not past
+// the day's last (23.9999 gives 23:60). Favourable comes from Hours: morning when
+// Hours >= 5; evening when 0 < Hours <= 22. EInvalidOp for a Hours that is NaN,
+// infinite, negative or 24 and above.
 TPeakTime MorningPeakAt(double Hours);
 TPeakTime EveningPeakAt(double Hours);
 

@@ -13,7 +13,9 @@
 namespace platform {
 
 // A one-line edit with a background colour. textChanged fires on every change of the
-// text, also by program code, and not when the same text is written again.
+// text, also by program code, and not when the same text is written again. The text never
+// holds a line break: each one that is typed, pasted, dropped or set by code becomes a
+// blank (CR LF one blank).
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,8 +32,8 @@ private:
 
 // An editable combo box (csDropDown): the user picks an item or types any text. Typing
 // completes inline from the first item that begins with the typed text, ignoring case;
-// the typed letters keep their case, also once the box has lost the focus. Typed text is
-// never added to the items.
+// the typed letters keep their case, whether Enter, Tab or a click elsewhere ends the entry.
+// Typed text is never added to the items. Its text never holds a line break, as a TEdit's.
 // editTextChanged fires on every change of the text, by typing, picking or program code.
 class TComboBox : public QComboBox {
     Q_OBJECT

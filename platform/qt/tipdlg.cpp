@@ -127,8 +127,11 @@ TLMDTipForm::TLMDTipForm(TLMDTipDlg &Owner)
     CustomButton->setObjectName(QStringLiteral("CustomButton"));
     CustomButton->setVisible(!Owner.CustomButton.isEmpty());
 
+    // Enter presses OK wherever the focus is: no other button becomes the default when it
+    // takes the focus, also not the one that the focus moves to from a disabled button.
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : {OKButton, NextButton, PreviousButton, CustomButton}) {
+        button->setAutoDefault(false);
         button->setFixedWidth(ButtonWidth);
         buttons->addWidget(button);
     }

@@ -62,7 +62,7 @@ public:
 
     QLabel *Header;
     QLabel *TipText;
-    QPushButton *OKButton;      // default and cancel button: Enter and Esc press it
+    QPushButton *OKButton;      // default and cancel button: Enter (whatever has the focus) and Esc press it
     QPushButton *NextButton;
     QPushButton *PreviousButton;
     QPushButton *CustomButton;  // hidden while the component's CustomButton is empty

@@ -163,6 +163,32 @@ TEST_F(TipDialogTest, OKEnterEscAndTheCloseBoxCloseIt)
     }
 }
 
+TEST_F(TipDialogTest, EnterPressesOKWhicheverButtonHasTheFocus)
+{
+    int customClicks = 0;
+    Dialog.OnCustomClick = [&](QObject *) { ++customClicks; };
+    for (QPushButton *TLMDTipForm::*focused :
+         {&TLMDTipForm::NextButton, &TLMDTipForm::PreviousButton, &TLMDTipForm::CustomButton}) {
+        int result = -1;
+        QString tipAtEnter;
+        Open([&](TLMDTipForm *Form) {
+            SCOPED_TRACE((Form->*focused)->text().toStdString());
+            QObject::connect(Form, &QDialog::finished, [&result](int Result) { result = Result; });
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+            QTest::mouseClick(Form->NextButton, Qt::LeftButton); // Previous becomes available
+            tipAtEnter = Form->TipText->text();
+            (Form->*focused)->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), Form->*focused);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(Form->TipText->text(), tipAtEnter) << "no step before closing";
+            if (Form->isVisible())
+                Form->reject();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+    }
+    EXPECT_EQ(customClicks, 0);
+}
+
 TEST_F(TipDialogTest, ExtraButtonRunsItsHandlerAndChangesNothingElse)
 {
     std::vector<QObject *> senders;

@@ -5,6 +5,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/lmdcontrols.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 using platform::TLMDTipForm;
@@ -229,6 +232,62 @@ TEST_F(TipsWindowTest, NoStartupTipsRemovesTheMarkerKeepsTheTipAndTheNextStartIs
     TTipsWatch watch;
     Start();
     EXPECT_EQ(watch.Opened, 0);
+}
+
+TEST_F(TipsWindowTest, EnterPressesOKAfterTheFocusedButtonWasDisabled)
+{
+    // Keys go where the keyboard sends them: to the widget that has the focus.
+    const auto key = [](Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+    };
+    struct Steps {
+        const char *what;
+        std::function<void(TLMDTipForm *)> NextThenPrevious;
+    };
+    const Steps steps[] = {
+        {"Tab and Space",
+         [&key](TLMDTipForm *Form) {
+             key(Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), Form->NextButton);
+             key(Qt::Key_Space);
+             key(Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), Form->PreviousButton);
+             key(Qt::Key_Space);
+         }},
+        {"clicks", [](TLMDTipForm *Form) {
+             Click(Form->NextButton);
+             Click(Form->PreviousButton);
+         }},
+    };
+    struct Enter {
+        const char *what;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const Enter enters[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Steps &s : steps) {
+        for (const Enter &enter : enters) {
+            SCOPED_TRACE(std::string(s.what) + ", then " + enter.what);
+            PlaceMarkerFile();
+            std::optional<int> result;
+            AnswerNextModal<TLMDTipForm>([&](TLMDTipForm *Form) {
+                QObject::connect(Form, &QDialog::finished, [&result](int Result) { result = Result; });
+                ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+                ASSERT_EQ(QApplication::focusWidget(), Form->OKButton);
+                s.NextThenPrevious(Form);
+                EXPECT_FALSE(Form->PreviousButton->isEnabled());
+                EXPECT_EQ(Form->TipText->text(), FirstSixTips[0]);
+                key(enter.Key, enter.Modifiers);
+                if (Form->isVisible())
+                    Form->reject();
+            });
+            Start();
+            EXPECT_EQ(result, QDialog::Accepted) << "closed by OK";
+            EXPECT_TRUE(MarkerFileExists());
+            Windows.reset();
+        }
+    }
 }
 
 TEST_F(TipsWindowTest, NoStartupTipsLeavesAFolderOfThatNameAlone)

@@ -1,9 +1,11 @@
 // The activity forecast: each table of the score, the quality levels, the peaks.
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/forecast.h"
+#include "platform/exceptions.h"
 
 using namespace forecast;
 
@@ -329,7 +331,8 @@ TEST(Forecast, EveningPeakOfExactly22IsFavourable)
 TEST(Forecast, PeakTimeSplitAndFlags)
 {
     // Minutes round half to even (7.5 -> 8, 22.5 -> 22, 37.5 -> 38, 52.5 -> 52);
-    // a minute of 60 is carried into the hour while the flag still follows Hours.
+    // a minute of 60 is carried into the hour, but for the day's last, while the flag
+    // still follows Hours.
     enum Side { morning, evening };
     const struct {
         Side side;
@@ -352,6 +355,10 @@ TEST(Forecast, PeakTimeSplitAndFlags)
         {evening, 22.0, 22, 0, yes},
         {evening, 22.001, 22, 0, no},
         {evening, 22.6, 22, 36, no},
+        {morning, -0.0, 0, 0, no},
+        {morning, 23.99, 23, 59, yes},
+        {morning, 23.9999, 23, 60, yes}, // not carried out of the day
+        {evening, 23.9999, 23, 60, no},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << (row.side == morning ? "morning " : "evening ") << row.hours);
@@ -360,5 +367,61 @@ TEST(Forecast, PeakTimeSplitAndFlags)
         EXPECT_EQ(peak.Hour, row.hour);
         EXPECT_EQ(peak.Minute, row.minute);
         EXPECT_EQ(peak.Favourable, row.favourable);
+    }
+}
+
+TEST(Forecast, PeakHoursOutsideTheDayRaiseInvalidOp)
+{
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const double outside[] = {std::numeric_limits<double>::quiet_NaN(), Infinity, -Infinity, -0.001,
+                              24, 24.5, 1e300, -1e300};
+    for (double hours : outside) {
+        SCOPED_TRACE(testing::Message() << hours);
+        EXPECT_THROW(MorningPeakAt(hours), platform::EInvalidOp);
+        EXPECT_THROW(EveningPeakAt(hours), platform::EInvalidOp);
+    }
+}
+
+TEST(Forecast, InputsOutsideTheContract)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    constexpr double Largest = std::numeric_limits<double>::max();
+    constexpr int Raises = 1000; // in place of a score
+    // Neutral() but for the three inputs of each row; no row's day has peaks.
+    const struct {
+        const char *what;
+        double fahrenheit, luminosity;
+        int month;
+        double score;
+    } rows[] = {
+        {"NaN temperature", NaN, 20, 3, Raises},
+        {"NaN luminosity", 52, NaN, 3, Raises},
+        {"negative NaN temperature", -NaN, 20, 3, Raises},
+        {"32 °F", 32, 20, 3, -6},
+        {"-40 °F", -40, 20, 3, -6},
+        {"infinitely cold", -Infinity, 20, 3, -6},
+        {"infinitely hot", Infinity, 20, 3, -3.5},
+        {"largest double", Largest, 20, 3, -3.5},
+        {"infinite luminosity", 52, Infinity, 3, 0.75},
+        {"negative infinite luminosity", 52, -Infinity, 3, 0.75},
+        {"month 0", 52, 20, 0, -3},
+        {"lowest month", 52, 20, std::numeric_limits<int>::min(), -3},
+        {"month 13", 52, 20, 13, -2.5},
+        {"highest month", 52, 20, std::numeric_limits<int>::max(), -2.5},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TForecastInput input = Neutral();
+        input.WaterTemperatureF = row.fahrenheit;
+        input.MoonLuminosity = row.luminosity;
+        input.Month = row.month;
+        if (row.score == Raises) {
+            EXPECT_THROW(ComputeForecast(input), platform::EInvalidOp);
+            continue;
+        }
+        const TForecastResult result = ComputeForecast(input);
+        EXPECT_EQ(result.ActivityScore, row.score);
+        ExpectNoPeaks(result);
     }
 }

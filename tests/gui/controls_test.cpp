@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace platform;
 
@@ -148,6 +150,59 @@ TEST(Edit, ChangeSignalOnlyForADifferentText)
     edit.setText("a");
     edit.setText("");
     EXPECT_EQ(changes.count(), 2);
+}
+
+TEST(OneLineFields, LineBreaksBecomeBlanksHoweverTheTextArrives)
+{
+    struct Text {
+        QString Given, Held;
+    };
+    const Text texts[] = {
+        {"Medium\r\nInjected line", "Medium Injected line"},
+        {"Good\nExtra", "Good Extra"},
+        {"Low\rHigh", "Low High"},
+        {"a\r\n\r\nb\n", "a  b "},
+        {QString::fromUtf8("a\u2028b\u2029c\u0085d\ve\ff"), "a b c d e f"},
+        {QString::fromUtf8("Sta\u00A0ble\t"), QString::fromUtf8("Sta\u00A0ble\t")}, // no breaks
+    };
+    using TWay = std::function<void(QWidget &Field, QLineEdit &Edit, const QString &Text)>;
+    struct Way {
+        const char *Name;
+        TWay Put;
+    };
+    const Way ways[] = {
+        {"setText", [](QWidget &, QLineEdit &Edit, const QString &Text) { Edit.setText(Text); }},
+        {"insert", [](QWidget &, QLineEdit &Edit, const QString &Text) { Edit.insert(Text); }},
+        {"Ctrl+V",
+         [](QWidget &Field, QLineEdit &, const QString &Text) {
+             QApplication::clipboard()->setText(Text);
+             QTest::keyClick(&Field, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    TEdit edit;
+    TComboBox box({"Medium", "Good"});
+    struct Field {
+        const char *Name;
+        QWidget &Widget;
+        QLineEdit &Edit;
+    };
+    for (const Field &field : {Field{"TEdit", edit, edit}, Field{"TComboBox", box, *box.lineEdit()}}) {
+        std::vector<QString> changes;
+        QObject::connect(&field.Edit, &QLineEdit::textChanged,
+                         [&changes](const QString &Text) { changes.push_back(Text); });
+        for (const Way &way : ways) {
+            for (const Text &text : texts) {
+                SCOPED_TRACE(std::string(field.Name) + ", " + way.Name + ": "
+                             + text.Given.toStdString());
+                field.Edit.clear();
+                changes.clear();
+                way.Put(field.Widget, field.Edit, text.Given);
+                EXPECT_EQ(field.Edit.text(), text.Held);
+                for (const QString &changed : changes)
+                    EXPECT_EQ(changed, text.Held) << "a change handler saw another text";
+            }
+        }
+    }
 }
 
 TEST(DateTimePicker, KeepsTheInitialTimeOfDayForEveryDay)

@@ -177,3 +177,74 @@ TEST_F(MainWindowTest, TemperatureTooLargeForADoubleIsOneErrorBoxAndTheProgramGo
     EXPECT_EQ(Status(), "Process completed");
     EXPECT_EQ(Form1->Edit3->text(), "22");
 }
+
+namespace {
+
+// How the user ends the entry in a combo box before the next Run.
+enum class TEntryEnd { Return, KeypadEnter, Tab, Backtab, ClickOnRun };
+
+const char *EntryEndName(TEntryEnd End)
+{
+    switch (End) {
+    case TEntryEnd::Return: return "Return";
+    case TEntryEnd::KeypadEnter: return "keypad Enter";
+    case TEntryEnd::Tab: return "Tab";
+    case TEntryEnd::Backtab: return "Shift+Tab";
+    case TEntryEnd::ClickOnRun: return "click on Run";
+    }
+    return "";
+}
+
+// Keys go where the keyboard sends them: to the widget that has the focus.
+void KeyToFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TypedLettersKeepTheirCaseWhicheverWayTheEntryEnds)
+{
+    // 64 °F (+2) on 14 Jun 2003 (June +1, a full Moon +0.75): 3.75 with both boxes "Unknown".
+    // Each row's completed item would move the score across a level's edge.
+    struct Row {
+        QComboBox *Box;
+        const char *Typed;
+        const char *Other; // the other box's item
+        const char *Kept;  // the text the Run uses
+        const char *Quality;
+    };
+    const Row rows[] = {
+        {Form1->ComboBox2, "IMP", "Unknown", "IMProving", "Good"},    // "Improving": Very Good
+        {Form1->ComboBox1, "lo", "Worsening", "low", "Very Good"},    // "Low": Good
+        {Form1->ComboBox1, "very h", "Unknown", "very high", "Good"}, // "Very High": Very Good
+    };
+    const TEntryEnd ends[] = {TEntryEnd::Return, TEntryEnd::KeypadEnter, TEntryEnd::Tab,
+                              TEntryEnd::Backtab, TEntryEnd::ClickOnRun};
+    Form1->DateTimePicker1->setDate(QDate(2003, 6, 14));
+    for (const Row &row : rows) {
+        for (TEntryEnd end : ends) {
+            SCOPED_TRACE(std::string(row.Typed) + ", " + EntryEndName(end));
+            QComboBox *other = row.Box == Form1->ComboBox1 ? Form1->ComboBox2 : Form1->ComboBox1;
+            other->setCurrentIndex(other->findText(row.Other));
+            RunAt68();
+            TypeTemperature("64");
+
+            row.Box->setFocus();
+            KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), row.Typed);
+            switch (end) {
+            case TEntryEnd::Return: KeyToFocus(Qt::Key_Return); break;
+            case TEntryEnd::KeypadEnter: KeyToFocus(Qt::Key_Enter, Qt::KeypadModifier); break;
+            case TEntryEnd::Tab: KeyToFocus(Qt::Key_Tab); break;
+            case TEntryEnd::Backtab: KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case TEntryEnd::ClickOnRun: break;
+            }
+            EXPECT_EQ(row.Box->currentText(), QString(row.Kept));
+            ClickRun();
+            EXPECT_EQ(Status(), "Process completed");
+            EXPECT_EQ(row.Box->currentText(), QString(row.Kept));
+            EXPECT_EQ(Form1->Edit6->text(), QString(row.Quality));
+        }
+    }
+}

@@ -61,8 +61,9 @@ TEST_F(ReportFile, EmptyValueKeepsItsBlanksBeforeTheLineEnd)
 TEST_F(ReportFile, TextIsWrittenInTheLocaleEncodingWithoutMark)
 {
     const QString target = path("report.txt");
-    SaveLinesToFile({"Très bien", "°F"}, target);
-    EXPECT_EQ(ReadAll(target), QByteArray("Tr\xC3\xA8s bien\r\n\xC2\xB0""F\r\n"));
+    SaveLinesToFile({"Très bien", "°F", QString::fromUtf8("no\u00A0break")}, target);
+    EXPECT_EQ(ReadAll(target),
+              QByteArray("Tr\xC3\xA8s bien\r\n\xC2\xB0""F\r\nno\xC2\xA0""break\r\n"));
 }
 
 TEST_F(ReportFile, ReplacesAnExistingLongerFileWhole)

@@ -14,6 +14,8 @@
 #include "tests/support/modal.h"
 #include "tests/support/program_windows.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -187,6 +190,35 @@ TEST_F(ReportWindow, BuildCopiesTheFieldsAsTheyStandAndTheViewDoesNotFollow)
     Form1->Edit1->setText("80");
     Form1->Edit6->setText("Poor");
     EXPECT_EQ(View(), shown);
+}
+
+TEST_F(ReportWindow, PastedFieldsStayOnTheirLinesAndTheFileHoldsTheReportAsBuilt)
+{
+    ASSERT_TRUE(windows->ShowMainWindow());
+    RunWorkedExample();
+    // Pasted from the clipboard over the whole text of the focused field.
+    const auto paste = [](QWidget *Field, const QString &Text) {
+        Field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(Text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(Form1->ComboBox1, "Medium\r\nInjected line");
+    paste(Form1->ComboBox2, QString::fromUtf8("Sta\u00A0ble\rcalm"));
+    paste(Form1->Edit6, "Good\nExtra");
+    Form1->New1->trigger();
+    EXPECT_EQ(Form1->Editor->document()->blockCount(), 9);
+
+    const QString target = folder.filePath("pasted.txt");
+    ConfirmSaveAs(target);
+    Form1->SaveAs1->trigger();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    QByteArray expected = WorkedExampleFile;
+    expected.replace("Height:            Medium\r\n", "Height:            Medium Injected line\r\n");
+    expected.replace("Tendency:        Stable\r\n", "Tendency:        Sta\xC2\xA0""ble calm\r\n");
+    expected.replace("quality: Good\r\n", "quality: Good Extra\r\n");
+    const QByteArray saved = ReadAll(target);
+    EXPECT_EQ(saved, expected) << saved.toStdString();
 }
 
 TEST_F(ReportWindow, EmptyTemperatureFieldKeepsItsLabelBlanksInTheFile)
