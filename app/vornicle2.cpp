@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <signal.h>
+
 // Sets the title, creates the four windows hidden, runs the loop; the windows are
 // destroyed, the last created first, when the main window has closed.
 static void ProgramMain()
@@ -22,8 +24,25 @@ static void ProgramMain()
     application->Run();
 }
 
+// A file that outgrows the process's size limit raises SIGXFSZ, which would end the
+// program with the user's entries. Caught, the write fails with EFBIG instead and the save
+// reports it. A handler, not SIG_IGN: programs started from here (the browser) get the
+// default again.
+static void FileSizeLimitReached(int) {}
+
+static void CatchFileSizeLimit()
+{
+    struct sigaction action {};
+    action.sa_handler = FileSizeLimitReached;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 int main(int argc, char *argv[])
 {
+    // Before the toolkit starts: it may write caches and settings of its own.
+    CatchFileSizeLimit();
     QApplication platformApplication(argc, argv);
     ProgramMain();
     return 0;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -35,6 +36,33 @@ QString notFoundPage(const QString &HelpFile, const QString &Reason)
              QDir::toNativeSeparators(HelpDataFolder()).toHtmlEscaped());
 }
 
+// A help page is HTML text of a size the window lays out in a moment (about 0.2 s a
+// megabyte); anything else would stall the window for as long as it takes to parse.
+constexpr qint64 LargestHelpPage = 1024 * 1024;
+
+// Why the file at Path cannot be shown as a help page, or empty when it can.
+QString helpPageProblem(const QString &Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The help file cannot be read.");
+    const QByteArray contents = file.read(LargestHelpPage + 1);
+    if (contents.size() > LargestHelpPage)
+        return QStringLiteral("The help file is not a help page: it is larger than 1 MiB.");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(contents);
+    if (utf8.hasError() || !text.contains(QLatin1String("<html"), Qt::CaseInsensitive))
+        return QStringLiteral("The help file is not a help page: it is not HTML text in UTF-8.");
+    return QString();
+}
+
+// The notice for a help file that was found but cannot be shown.
+QString notAPage(const QString &Path, const QString &Reason)
+{
+    return QStringLiteral("<h2>Help is not available</h2><p>%1</p><p>The file is <b>%2</b>.</p>")
+        .arg(Reason.toHtmlEscaped(), QDir::toNativeSeparators(Path).toHtmlEscaped());
+}
+
 } // namespace
 
 QString HelpDataFolder()
@@ -63,9 +91,9 @@ void ShowHelp(const QString &HelpFile, const QString &Topic)
         window->clear();
         window->setHtml(notFoundPage(HelpFile, QStringLiteral("The help file cannot be found.")));
         window->setWindowTitle(QStringLiteral("Help"));
-    } else if (!QFile(path).open(QIODevice::ReadOnly)) {
+    } else if (const QString problem = helpPageProblem(path); !problem.isEmpty()) {
         window->clear();
-        window->setHtml(notFoundPage(HelpFile, QStringLiteral("The help file cannot be read.")));
+        window->setHtml(notAPage(path, problem));
         window->setWindowTitle(QStringLiteral("Help"));
     } else {
         QUrl source = QUrl::fromLocalFile(path);

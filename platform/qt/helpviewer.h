@@ -15,7 +15,8 @@ QString HelpDataFolder();
 
 // Shows HelpFile (found as FindHelpFile says) at the anchor Topic in the help window, raising
 // it; the window is created on first use and reused. An empty Topic shows the top. A missing
-// or unreadable file is said so inside the help window. Needs a QApplication; throws nothing.
+// or unreadable file is said so inside the help window, and so is a file that is not a help
+// page: not HTML text in UTF-8, or larger than 1 MiB. Needs a QApplication; throws nothing.
 void ShowHelp(const QString &HelpFile, const QString &Topic);
 
 } // namespace platform

@@ -160,6 +160,51 @@ TEST_F(HelpLookup, ChangedFileIsReadAfresh)
     EXPECT_TRUE(helpWindow()->toPlainText().contains(QStringLiteral("second text")));
 }
 
+// What is not a help page is said so in the help window, in place of laying it out: 20 MB
+// of garbage took the window about a minute. A page at the size bound still shows.
+TEST_F(HelpLookup, FileThatIsNotAHelpPageIsSaidSo)
+{
+    constexpr int MB = 1024 * 1024;
+    QByteArray garbage(20 * MB, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char &byte : garbage) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = char(seed >> 24);
+    }
+    const QByteArray paragraph = "<p>Water Temperature</p>\n";
+    const auto htmlOf = [&paragraph](int Size) {
+        QByteArray html = "<html><body>";
+        while (html.size() + paragraph.size() + 14 <= Size)
+            html += paragraph;
+        return html + "</body></html>";
+    };
+    const struct {
+        const char *what;
+        QByteArray contents;
+        const char *shown; // a text that the help window holds
+    } cases[] = {
+        {"20 MB of garbage", garbage, "is not a help page: it is larger than 1 MiB"},
+        {"20 MB of valid HTML", htmlOf(20 * MB), "is not a help page: it is larger than 1 MiB"},
+        {"1 MB of garbage", garbage.left(MB), "is not a help page: it is not HTML text"},
+        {"text that is not HTML", QByteArray("Water Temperature\n").repeated(100), "is not a help page: it is not HTML text"},
+        {"HTML that is not UTF-8", page("Temp\xE9rature"), "is not a help page: it is not HTML text"},
+        {"HTML at the size bound", htmlOf(MB), "Water Temperature"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(writeFile(workingPath(), c.contents)) << c.what;
+        platform::ShowHelp(FName, QStringLiteral("Content"));
+        QTextBrowser *window = helpWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible()) << c.what;
+        const QString text = window->toPlainText();
+        EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << c.what << ": " << text.left(200).toStdString();
+        if (!text.contains(QLatin1String("Water Temperature"))) {
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(workingPath()))) << c.what << ": the file is named";
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Help")) << c.what;
+        }
+    }
+}
+
 // A help window left open does not keep the program running once its main window closes.
 TEST_F(HelpLookup, OpenHelpWindowDoesNotKeepTheProgramRunning)
 {

@@ -174,7 +174,8 @@ TEST_P(ReportFileFailure, RaisesCannotCreateWithFullPathAndKeepsTheOldFile)
 INSTANTIATE_TEST_SUITE_P(Targets, ReportFileFailure, testing::ValuesIn(FailureCases), CaseName<FailureCase>);
 
 // A write that stops midway (here at a file size limit, which binds root too) must not
-// have touched the old file.
+// have touched the old file. The program catches SIGXFSZ at start-up; here it is ignored
+// for the call, which fails the write with EFBIG alike.
 TEST(ReportFileMidwayFailure, KeepsTheOldFileWhole)
 {
     QTemporaryDir folder;
