@@ -14,22 +14,13 @@ namespace {
 const QDate FirstDay(1601, 1, 1);
 const QDate LastDay(9999, 12, 31);
 
-// The short date format with its year widened to four digits, so every day of the
-// range can be shown and typed.
-QString PickerFormat()
-{
-    QString format = ShortDateFormat();
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 } // namespace
 
 TDateTimePicker::TDateTimePicker(QWidget *Parent) : QDateEdit(Parent), TimeOfDay(0)
 {
     setDateRange(FirstDay, LastDay);
-    setDisplayFormat(PickerFormat());
+    // Its year has four digits, so every day of the range can be shown and typed.
+    setDisplayFormat(ShortDateFormat());
     setCalendarPopup(true);
     SetDate(InitialValue);
 }
