@@ -17,7 +17,7 @@ set -u
 
 program=$1
 output=$2
-locales=$3
+locales=$(realpath -m "$3")   # the program runs in another folder
 locale=$4
 typed=$5
 pickedDate=$6
@@ -55,6 +55,11 @@ report="$work/report.txt"
 pid=$!
 
 find_main_window
+# The C library of the running program has taken the locale from its environment.
+if [ "$locale" != C ]; then
+    grep -q "$locales/$locale/LC_NUMERIC" "/proc/$pid/maps" \
+        || fail "the program runs without the C library's locale $locale"
+fi
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
 menuBar=$((HEIGHT - ClientHeight))
 [ "$menuBar" -gt 0 ] && [ "$menuBar" -le "$LargestMenuBar" ] || fail "window is $HEIGHT pixels high"
