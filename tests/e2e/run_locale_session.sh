@@ -29,14 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/program_session.sh"
 
-unset QT_QPA_PLATFORM
-[ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
-for tool in xdotool import; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-[ -x "$program" ] || fail "no program at $program"
-program=$(realpath "$program")
-mkdir -p "$output"
+check_run_needs import
 
 if [ "$locale" != C ]; then
     if ! "$here/../../scripts/test-locales.sh" "$locales" \
@@ -85,13 +78,9 @@ sleep 0.5
 import -window root "$output/vornicle-e2e-$locale.png" || fail "no screenshot"
 echo "screenshot: $output/vornicle-e2e-$locale.png"
 
-xdotool key alt+f
+choose_from_menu f b   # &Build Results File
 sleep 0.5
-xdotool key b    # &Build Results File
-sleep 0.5
-xdotool key alt+f
-sleep 0.5
-xdotool key s    # &Save Results File
+choose_from_menu f s   # &Save Results File
 dialog=
 for _ in $(seq 1 50); do
     dialog=$(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -vx "$window" | head -n 1)

@@ -19,15 +19,7 @@ readonly StatusLineHeight=22     # the status line ends the client area
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/program_session.sh"
 
-# The offscreen platform of the other tests would hide the window from the X server.
-unset QT_QPA_PLATFORM
-[ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
-for tool in xdotool import identify; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-[ -x "$program" ] || fail "no program at $program"
-program=$(realpath "$program")
-mkdir -p "$output"
+check_run_needs import identify
 
 make_work_folder
 
@@ -63,10 +55,7 @@ done
 
 # Help > Vornicle Help: the working directory has no help file, so the program's data folder
 # must supply it; its title is the help file's own.
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-xdotool key alt+h
-sleep 0.5
-xdotool key v
+choose_from_menu h v
 help=
 for _ in $(seq 1 50); do
     help=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle Help' 2>/dev/null | head -n 1)
