@@ -13,6 +13,7 @@
 #include "tests/report/worked_example.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -195,5 +196,55 @@ TEST_P(UsLocaleWindow, ReportDateIsThePickersWithItsCentury)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, UsLocaleWindow, testing::Values(TSession{"en_US.UTF-8", "1/1/2003"}), LocaleName);
+
+// The widest day of the picker's format, as its font draws it.
+struct TWidestDate {
+    QString text;
+    int width = 0;
+};
+
+// The picker's own line edit, which draws its text.
+QLineEdit *DateField(const platform::TDateTimePicker &Picker)
+{
+    return Picker.findChild<QLineEdit *>();
+}
+
+TWidestDate WidestDate(const platform::TDateTimePicker &Picker)
+{
+    const QFontMetrics metrics(DateField(Picker)->font());
+    TWidestDate widest;
+    // Every day and month, in a leap year, and the widest years.
+    for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1)) {
+        for (const int year : {2000, 2003, 1888, 9999}) {
+            const QString text = QLocale().toString(QDate(year, day.month(), day.day()), Picker.displayFormat());
+            const int width = metrics.horizontalAdvance(text);
+            if (width > widest.width)
+                widest = {text, width};
+        }
+    }
+    return widest;
+}
+
+class PickerWindow : public LocaleWindowTest {};
+
+// The whole date shows beside the drop-down button, the widest day and month too.
+TEST_P(PickerWindow, ShowsTheWholeDate)
+{
+    platform::TDateTimePicker *picker = Form1->DateTimePicker1;
+    ASSERT_EQ(picker->size(), QSize(89, 21));
+    const TWidestDate widest = WidestDate(*picker);
+    // A line edit keeps a margin of 2 pixels inside its contents on either side.
+    const QLineEdit *field = DateField(*picker);
+    const QMargins margins = field->textMargins();
+    const int room = field->contentsRect().width() - margins.left() - margins.right() - 4;
+    EXPECT_LE(widest.width, room) << GetParam().locale << ": \"" << widest.text.toStdString() << "\"";
+    picker->setDate(QLocale().toDate(widest.text, picker->displayFormat()));
+    EXPECT_EQ(picker->text(), widest.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PickerWindow,
+                         testing::Values(TSession{"C", "1 Jan 2003"}, TSession{"en_US.UTF-8", "1/1/2003"},
+                                         TSession{"de_DE.UTF-8", "01.01.2003"}),
+                         LocaleName);
 
 } // namespace
