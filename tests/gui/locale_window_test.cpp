@@ -7,18 +7,25 @@
 #include "platform/qt/datetimepicker.h"
 #include "platform/qt/filedialogs.h"
 #include "platform/qt/lmdcontrols.h"
+#include "platform/qt/printing.h"
+#include "tests/report/pdf_queue.h"
 #include "tests/support/process_locale.h"
 #include "tests/support/program_windows.h"
 #include "tests/support/qt_print.h"
 #include "tests/report/worked_example.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +64,7 @@ protected:
         Windows.reset();
         platform::TApplication::SetErrorBoxHook({});
         platform::TSaveDialog::SetExecuteHook({});
+        platform::TPrintDialog::SetExecuteHook({});
         Session.reset();
     }
 
@@ -79,11 +87,11 @@ protected:
             + Form1->Edit5->text();
     }
 
-    // Builds the report and saves it through the save dialog; the file's bytes.
-    QByteArray BuildAndSave()
+    // Builds the report and saves it through the save dialog as Name; the file's bytes.
+    QByteArray BuildAndSave(const QString &Name = QStringLiteral("report.txt"))
     {
         Form1->New1->trigger();
-        const QString path = Folder.File("report.txt");
+        const QString path = Folder.File(Name);
         QFile existing(path);
         EXPECT_TRUE(existing.open(QIODevice::WriteOnly)); // the dialog takes existing files only
         existing.close();
@@ -224,6 +232,52 @@ TWidestDate WidestDate(const platform::TDateTimePicker &Picker)
     }
     return widest;
 }
+
+class PrintWindow : public LocaleWindowTest {};
+
+// Printed through the real queue in the session's locale: the report as the view holds it,
+// its date with the century.
+TEST_P(PrintWindow, PrintsTheReportWithTheFullDate)
+{
+    PdfQueue queue;
+    QString why;
+    if (!PdfQueue::Find(queue, why))
+        GTEST_SKIP() << "printing needs the PDF queue: " << why.toStdString();
+    Run("68");
+    // Saved first: the file's name titles the job, and tells its PDF from those of other
+    // programs that print to the same queue meanwhile.
+    const QString title = QStringLiteral("vornicle-locale-%1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QString::fromLatin1(GetParam().locale).left(5));
+    BuildAndSave(title + ".txt");
+    const QStringList view = Form1->Editor->toPlainText().split('\n');
+    ASSERT_EQ(view.size(), 9);
+    EXPECT_EQ(view[3].toStdString(), std::string("Date:                    ") + GetParam().initialDate);
+
+    const QStringList before = queue.Files();
+    platform::TPrintDialog::SetExecuteHook([](QPrintDialog &Dialog) {
+        Dialog.accept();
+        return Dialog.result();
+    });
+    Form1->Print1->trigger();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("; ").toStdString();
+    // Taken once it is written whole: its page count can be read.
+    QString pdf;
+    for (QDeadlineTimer deadline(60000); pdf.isEmpty() && !deadline.hasExpired(); QThread::msleep(100))
+        for (const QString &name : queue.Files())
+            if (!before.contains(name) && name.contains(title)
+                && PdfInfo(QDir(queue.Folder).filePath(name), "Pages") == "1")
+                pdf = QDir(queue.Folder).filePath(name);
+    ASSERT_FALSE(pdf.isEmpty()) << "no one-page PDF titled " << title.toStdString() << " within 60 s";
+    EXPECT_EQ(PrintedLines(pdf), Simplified(view));
+    if (!HasFailure())
+        QFile::remove(pdf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PrintWindow,
+                         testing::Values(TSession{"de_DE.UTF-8", "01.01.2003"}, TSession{"tr_TR.UTF-8", "1.01.2003"},
+                                         TSession{"en_US.UTF-8", "1/1/2003"}),
+                         LocaleName);
 
 class PickerWindow : public LocaleWindowTest {};
 
