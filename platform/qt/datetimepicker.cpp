@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +23,15 @@ constexpr int LineEditMargins = 2 * 2;
 // Lettering is narrowed no further than this, in percent of its width.
 constexpr int NarrowestStretch = 50;
 
-// The width of the widest date that Format writes with Font: every day and month of a
-// leap year, with a year of the widest digits.
-int WidestDateWidth(const QString &Format, const QFont &Font)
+// The width of the widest date that Format writes in Locale with Font: every day and month
+// of a leap year, with years of different digits.
+int WidestDateWidth(const QLocale &Locale, const QString &Format, const QFont &Font)
 {
     const QFontMetrics metrics(Font);
-    const QLocale locale;
     int widest = 0;
     for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1))
         for (const int year : {2000, 1888, 9999})
-            widest = std::max(widest, metrics.horizontalAdvance(locale.toString(QDate(year, day.month(), day.day()), Format)));
+            widest = std::max(widest, metrics.horizontalAdvance(Locale.toString(QDate(year, day.month(), day.day()), Format)));
     return widest;
 }
 
@@ -85,12 +83,12 @@ void TDateTimePicker::FitDateToField()
     const QMargins margins = field->textMargins();
     const int room = field->contentsRect().width() - margins.left() - margins.right() - LineEditMargins;
     QFont lettering = font();
-    const int widest = WidestDateWidth(displayFormat(), lettering);
+    const int widest = WidestDateWidth(locale(), displayFormat(), lettering);
     if (widest > room && room > 0) {
         // Narrower by whole percents until it fits: the font's advances are rounded.
         for (int stretch = std::max(NarrowestStretch, room * 100 / widest);; --stretch) {
             lettering.setStretch(stretch);
-            if (stretch <= NarrowestStretch || WidestDateWidth(displayFormat(), lettering) <= room)
+            if (stretch <= NarrowestStretch || WidestDateWidth(locale(), displayFormat(), lettering) <= room)
                 break;
         }
     }

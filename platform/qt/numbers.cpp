@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

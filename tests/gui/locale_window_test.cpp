@@ -46,13 +46,11 @@ void PrintTo(const TSession &Session, std::ostream *Out) { *Out << Session.local
 
 class LocaleWindowTest : public testing::TestWithParam<TSession> {
 protected:
-    void SetUp() override { Start(GetParam().locale); }
-
     // The locale first, then the windows, shown and activated.
-    void Start(const char *Locale)
+    void SetUp() override
     {
-        Session.emplace(Locale);
-        REQUIRE_PROCESS_LOCALE(*Session, Locale);
+        Session.emplace(GetParam().locale);
+        REQUIRE_PROCESS_LOCALE(*Session, GetParam().locale);
         platform::TApplication::SetErrorBoxHook(
             [this](const QString &, const QString &Message) { Errors << Message; });
         Windows.emplace();
@@ -205,34 +203,6 @@ TEST_P(UsLocaleWindow, ReportDateIsThePickersWithItsCentury)
 
 INSTANTIATE_TEST_SUITE_P(Locales, UsLocaleWindow, testing::Values(TSession{"en_US.UTF-8", "1/1/2003"}), LocaleName);
 
-// The widest day of the picker's format, as its font draws it.
-struct TWidestDate {
-    QString text;
-    int width = 0;
-};
-
-// The picker's own line edit, which draws its text.
-QLineEdit *DateField(const platform::TDateTimePicker &Picker)
-{
-    return Picker.findChild<QLineEdit *>();
-}
-
-TWidestDate WidestDate(const platform::TDateTimePicker &Picker)
-{
-    const QFontMetrics metrics(DateField(Picker)->font());
-    TWidestDate widest;
-    // Every day and month, in a leap year, and the widest years.
-    for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1)) {
-        for (const int year : {2000, 2003, 1888, 9999}) {
-            const QString text = QLocale().toString(QDate(year, day.month(), day.day()), Picker.displayFormat());
-            const int width = metrics.horizontalAdvance(text);
-            if (width > widest.width)
-                widest = {text, width};
-        }
-    }
-    return widest;
-}
-
 class PrintWindow : public LocaleWindowTest {};
 
 // Printed through the real queue in the session's locale: the report as the view holds it,
@@ -279,6 +249,34 @@ INSTANTIATE_TEST_SUITE_P(Locales, PrintWindow,
                                          TSession{"en_US.UTF-8", "1/1/2003"}),
                          LocaleName);
 
+// The widest day of the picker's format, as its font draws it.
+struct TWidestDate {
+    QString text;
+    int width = 0;
+};
+
+// The picker's own line edit, which draws its text.
+QLineEdit *DateField(const platform::TDateTimePicker &Picker)
+{
+    return Picker.findChild<QLineEdit *>();
+}
+
+TWidestDate WidestDate(const platform::TDateTimePicker &Picker)
+{
+    const QFontMetrics metrics(DateField(Picker)->font());
+    TWidestDate widest;
+    // Every day and month, in a leap year, and the widest years.
+    for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1)) {
+        for (const int year : {2000, 2003, 1888, 9999}) {
+            const QString text = Picker.locale().toString(QDate(year, day.month(), day.day()), Picker.displayFormat());
+            const int width = metrics.horizontalAdvance(text);
+            if (width > widest.width)
+                widest = {text, width};
+        }
+    }
+    return widest;
+}
+
 class PickerWindow : public LocaleWindowTest {};
 
 // The whole date shows beside the drop-down button, the widest day and month too.
@@ -292,7 +290,7 @@ TEST_P(PickerWindow, ShowsTheWholeDate)
     const QMargins margins = field->textMargins();
     const int room = field->contentsRect().width() - margins.left() - margins.right() - 4;
     EXPECT_LE(widest.width, room) << GetParam().locale << ": \"" << widest.text.toStdString() << "\"";
-    picker->setDate(QLocale().toDate(widest.text, picker->displayFormat()));
+    picker->setDate(picker->locale().toDate(widest.text, picker->displayFormat()));
     EXPECT_EQ(picker->text(), widest.text);
 }
 
