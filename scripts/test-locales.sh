@@ -11,7 +11,7 @@
 set -euo pipefail
 
 [ $# -eq 1 ] || { echo "usage: $0 <folder>" >&2; exit 2; }
-folder=$1
+folder=$(realpath -m "$1")
 locales=(de_DE.UTF-8 tr_TR.UTF-8 en_US.UTF-8)
 sources=/usr/share/i18n
 
@@ -22,11 +22,12 @@ command -v localedef >/dev/null || { say "localedef is missing (package libc-bin
 [ -d "$sources/locales" ] || { say "no locale sources in $sources (package locales)"; exit 1; }
 mkdir -p "$folder"
 
-# True when the C library finds Name in the folder and its decimal point is known.
+# True when the C library loads Name from the folder without a complaint.
 works() {
-    local point
-    point=$(LOCPATH="$folder" LC_ALL="$1" timeout 10 locale decimal_point 2>/dev/null) || return 1
-    [ -n "$point" ] && [ -f "$folder/$1/LC_NUMERIC" ]
+    local complaint
+    [ -f "$folder/$1/LC_NUMERIC" ] || return 1
+    complaint=$(LOCPATH="$folder" LC_ALL="$1" timeout 10 locale decimal_point 2>&1 >/dev/null) || return 1
+    [ -z "$complaint" ]
 }
 
 for name in "${locales[@]}"; do
