@@ -32,8 +32,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 check_run_needs import
 
 if [ "$locale" != C ]; then
-    if ! "$here/../../scripts/test-locales.sh" "$locales" \
-        || [ -z "$(LOCPATH="$locales" LC_ALL="$locale" locale decimal_point 2>/dev/null)" ]; then
+    if ! "$here/../../scripts/test-locales.sh" "$locales" || [ ! -f "$locales/$locale/LC_NUMERIC" ]; then
         [ "${CI:-}" = true ] && fail "the C library has no locale $locale"
         echo "SKIPPED: the C library has no locale $locale (scripts/test-locales.sh makes it)"
         exit $Skipped
