@@ -7,7 +7,7 @@
 // The window's field texts at the moment of the build, each copied unchanged.
 struct TReportFields {
     QString WaterTemperature; // Edit1, as typed, no unit
-    QString Date;             // DateTimePicker1 in the short date format
+    QString Date;             // DateTimePicker1 in the short date format, four-digit year
     QString WaterHeight;      // ComboBox1
     QString WeatherTendency;  // ComboBox2
     QString MorningHour;      // Edit2

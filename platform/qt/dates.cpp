@@ -21,6 +21,29 @@ QString &ownShortDateFormat()
     return format;
 }
 
+// Pattern with every two-digit year ("yy") made four digits ("yyyy"); quoted text and
+// years already four digits long stay as they are.
+QString WithFourDigitYear(const QString &Pattern)
+{
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < Pattern.size();) {
+        const QChar c = Pattern[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            widened += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (!quoted && c == QLatin1Char('y') && i + run < Pattern.size() && Pattern[i + run] == c)
+            ++run;
+        widened += (!quoted && c == QLatin1Char('y') && run == 2) ? QStringLiteral("yyyy") : Pattern.mid(i, run);
+        i += run;
+    }
+    return widened;
+}
+
 } // namespace
 
 QDate DateFromDateTime(TDateTime Value)
@@ -57,7 +80,7 @@ QString DateToStr(TDateTime Value)
 QString ShortDateFormat()
 {
     const QString &format = ownShortDateFormat();
-    return format.isEmpty() ? QLocale().dateFormat(QLocale::ShortFormat) : format;
+    return WithFourDigitYear(format.isEmpty() ? QLocale().dateFormat(QLocale::ShortFormat) : format);
 }
 
 void SetShortDateFormat(const QString &Format)

@@ -22,13 +22,15 @@ TDateTime DateTimeFromDate(const QDate &Date);
 // "Invalid argument to date encode" when Value has no calendar day.
 int MonthOf(TDateTime Value);
 
-// Value's calendar day in the short date format, without the time of day; empty text when
-// Value has no calendar day.
+// Value's calendar day in the short date format (ShortDateFormat), without the time of day;
+// empty text when Value has no calendar day.
 QString DateToStr(TDateTime Value);
 
-// The short date format as a Qt date pattern ("d", "dd", "M", "MM", "yy", "yyyy", ...).
-// Follows QLocale().dateFormat(QLocale::ShortFormat) until SetShortDateFormat sets a pattern
-// of its own for the rest of the run; setting an empty pattern follows the locale again.
+// The short date format as a Qt date pattern ("d", "dd", "M", "MM", "yyyy", ...), its year
+// always four digits: a two-digit "yy" is widened, so that 1903 and 2003 differ. The one
+// format of the date picker and of every date the program writes. Follows
+// QLocale().dateFormat(QLocale::ShortFormat) until SetShortDateFormat sets a pattern of its
+// own for the rest of the run; setting an empty pattern follows the locale again.
 QString ShortDateFormat();
 void SetShortDateFormat(const QString &Format);
 

@@ -3,7 +3,11 @@
 #include "platform/qt/dates.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -14,14 +18,21 @@ namespace {
 const QDate FirstDay(1601, 1, 1);
 const QDate LastDay(9999, 12, 31);
 
-// The short date format with its year widened to four digits, so every day of the
-// range can be shown and typed.
-QString PickerFormat()
+// A line edit draws its text 2 pixels inside its contents on either side.
+constexpr int LineEditMargins = 2 * 2;
+// Lettering is narrowed no further than this, in percent of its width.
+constexpr int NarrowestStretch = 50;
+
+// The width of the widest date that Format writes in Locale with Font: every day and month
+// of a leap year, with years of different digits.
+int WidestDateWidth(const QLocale &Locale, const QString &Format, const QFont &Font)
 {
-    QString format = ShortDateFormat();
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
+    const QFontMetrics metrics(Font);
+    int widest = 0;
+    for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1))
+        for (const int year : {2000, 1888, 9999})
+            widest = std::max(widest, metrics.horizontalAdvance(Locale.toString(QDate(year, day.month(), day.day()), Format)));
+    return widest;
 }
 
 } // namespace
@@ -29,7 +40,8 @@ QString PickerFormat()
 TDateTimePicker::TDateTimePicker(QWidget *Parent) : QDateEdit(Parent), TimeOfDay(0)
 {
     setDateRange(FirstDay, LastDay);
-    setDisplayFormat(PickerFormat());
+    // Its year has four digits, so every day of the range can be shown and typed.
+    setDisplayFormat(ShortDateFormat());
     setCalendarPopup(true);
     SetDate(InitialValue);
 }
@@ -50,6 +62,37 @@ void TDateTimePicker::SetDate(TDateTime Value)
 bool TDateTimePicker::focusNextPrevChild(bool Next)
 {
     return QAbstractSpinBox::focusNextPrevChild(Next);
+}
+
+void TDateTimePicker::changeEvent(QEvent *Event)
+{
+    QDateEdit::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        FitDateToField();
+}
+
+void TDateTimePicker::resizeEvent(QResizeEvent *Event)
+{
+    QDateEdit::resizeEvent(Event);
+    FitDateToField();
+}
+
+void TDateTimePicker::FitDateToField()
+{
+    QLineEdit *field = lineEdit();
+    const QMargins margins = field->textMargins();
+    const int room = field->contentsRect().width() - margins.left() - margins.right() - LineEditMargins;
+    QFont lettering = font();
+    const int widest = WidestDateWidth(locale(), displayFormat(), lettering);
+    if (widest > room && room > 0) {
+        // Narrower by whole percents until it fits: the font's advances are rounded.
+        for (int stretch = std::max(NarrowestStretch, room * 100 / widest);; --stretch) {
+            lettering.setStretch(stretch);
+            if (stretch <= NarrowestStretch || WidestDateWidth(locale(), displayFormat(), lettering) <= room)
+                break;
+        }
+    }
+    field->setFont(lettering);
 }
 
 } // namespace platform

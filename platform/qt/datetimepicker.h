@@ -27,8 +27,14 @@ public:
 protected:
     // Tab leaves the picker; the arrow keys move between its date fields.
     bool focusNextPrevChild(bool Next) override;
+    void changeEvent(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
+    // Narrows the lettering of the date field just enough that the widest day of the
+    // format, the longest day and month names included, shows whole beside the button.
+    void FitDateToField();
+
     double TimeOfDay; // fraction of a day, 0 <= TimeOfDay < 1
 };
 

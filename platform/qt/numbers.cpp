@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <new>
 #include <string>
 
 namespace platform {
@@ -31,6 +33,29 @@ int takeDigits(const QString &Text, qsizetype &Pos, std::string &Out)
     return count;
 }
 
+// The C library's "C" locale, made once. Reading and writing go through it, so that the
+// process's LC_NUMERIC (a desktop session's de_DE, say) never changes the separator that
+// strtold and snprintf use; the locale's own separator is put in by the code around them.
+locale_t ClassicLocale()
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (!classic)
+        throw std::bad_alloc();
+    return classic;
+}
+
+// Makes the "C" locale the calling thread's for its scope, then puts the previous back.
+class ClassicLocaleScope {
+public:
+    ClassicLocaleScope() : FPrevious(uselocale(ClassicLocale())) {}
+    ~ClassicLocaleScope() { uselocale(FPrevious); }
+    ClassicLocaleScope(const ClassicLocaleScope &) = delete;
+    ClassicLocaleScope &operator=(const ClassicLocaleScope &) = delete;
+
+private:
+    locale_t FPrevious;
+};
+
 } // namespace
 
 long double StrToFloatDef(const QString &Text, long double Default)
@@ -44,7 +69,7 @@ long double StrToFloatDef(const QString &Text, long double Default)
         --end;
     const QString body = Text.mid(pos, end - pos);
 
-    // Rewritten in the C locale's spelling for strtold, which is given nothing it would
+    // Rewritten in the C locale's spelling for strtold_l, which is given nothing it would
     // read on its own (hexadecimal, "inf", "nan").
     std::string plain;
     pos = 0;
@@ -70,7 +95,7 @@ long double StrToFloatDef(const QString &Text, long double Default)
         return Default;
 
     errno = 0;
-    const long double value = std::strtold(plain.c_str(), nullptr);
+    const long double value = strtold_l(plain.c_str(), nullptr, ClassicLocale());
     if (errno == ERANGE && std::isinf(value))
         return Default;
     return value;
@@ -89,8 +114,11 @@ QString FloatToStr(long double Value)
         return QStringLiteral("0");
 
     // d.dddddddddddddde±x, rounded to 15 significant digits.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, Value);
+    char buffer[64]; // the longest is "-9.99999999999999e+4932", 23 characters
+    {
+        const ClassicLocaleScope classic;
+        std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, Value);
+    }
     const std::string scientific(buffer);
     const std::size_t ePos = scientific.find('e');
     const bool negative = scientific[0] == '-';

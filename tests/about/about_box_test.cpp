@@ -130,7 +130,7 @@ TEST_F(AboutBoxTest, AboutShowsTheSameBoxModalAndCentredEveryTime)
         OpenFromMenu([&](TAboutBox *Box) {
             EXPECT_EQ(Box, created);
             EXPECT_TRUE(Box->isModal());
-            EXPECT_LE((Box->frameGeometry().center() - ScreenCentre()).manhattanLength(), 1);
+            EXPECT_LE((Box->geometry().center() - ScreenCentre()).manhattanLength(), 1);
             looks.push_back(Box->grab().toImage());
             QTest::mouseClick(Box->OKButton, Qt::LeftButton);
         });

@@ -17,39 +17,18 @@ readonly LargestMenuBar=40       # pixels above the client area
 readonly StatusLineHeight=22     # the status line ends the client area
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/program_session.sh"
 
-# The offscreen platform of the other tests would hide the window from the X server.
-unset QT_QPA_PLATFORM
-[ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
-for tool in xdotool import identify; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-[ -x "$program" ] || fail "no program at $program"
-program=$(realpath "$program")
-mkdir -p "$output"
+check_run_needs import identify
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 # A fresh working directory: no tips marker, so no tips dialog; a help index to be removed.
 touch "$work/vornicleeng.gid"
 (cd "$work" && exec "$program") &
 pid=$!
 
-window=
-for _ in $(seq 1 150); do
-    window=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle 2003' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window within 30 s"
-sleep 1   # let the first paint and the activation finish
+find_main_window
 
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Vornicle 2003" ] \
@@ -76,10 +55,7 @@ done
 
 # Help > Vornicle Help: the working directory has no help file, so the program's data folder
 # must supply it; its title is the help file's own.
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-xdotool key alt+h
-sleep 0.5
-xdotool key v
+choose_from_menu h v
 help=
 for _ in $(seq 1 50); do
     help=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle Help' 2>/dev/null | head -n 1)
@@ -91,18 +67,6 @@ sleep 0.5
 import -window root "$output/vornicle-e2e-help.png" || fail "no screenshot of the help window"
 
 # File > Exit from the keyboard.
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-xdotool key alt+f
-sleep 0.5
-xdotool key x
-for _ in $(seq 1 75); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running 15 s after File > Exit"
-wait "$pid"
-status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+exit_from_file_menu
 [ -e "$work/vornicleeng.gid" ] && fail "vornicleeng.gid is still in the working directory"
 echo "PASS"

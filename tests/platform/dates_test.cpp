@@ -1,5 +1,6 @@
 #include "platform/exceptions.h"
 #include "platform/qt/dates.h"
+#include "tests/support/process_locale.h"
 
 #include <QLocale>
 
@@ -151,9 +152,10 @@ TEST_F(ShortDateFormatTest, OwnPatternWritesTheDayWithoutTheTime)
 
 TEST_F(ShortDateFormatTest, FollowsTheLocaleUntilSetAndAgainAfterAnEmptyPattern)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(platform::ShortDateFormat(), QLocale().dateFormat(QLocale::ShortFormat));
-    EXPECT_EQ(platform::DateToStr(37786.5233853588), QLocale().toString(QDate(2003, 6, 14), QLocale::ShortFormat));
+    testsupport::TProcessLocale locale("de_DE.UTF-8");
+    REQUIRE_PROCESS_LOCALE(locale, "de_DE.UTF-8");
+    EXPECT_EQ(platform::ShortDateFormat(), QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(platform::DateToStr(37786.5233853588), QStringLiteral("14.06.2003"));
 
     platform::SetShortDateFormat(QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(platform::ShortDateFormat(), QStringLiteral("yyyy-MM-dd"));
@@ -161,7 +163,36 @@ TEST_F(ShortDateFormatTest, FollowsTheLocaleUntilSetAndAgainAfterAnEmptyPattern)
 
     platform::SetShortDateFormat(QString());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(platform::ShortDateFormat(), QLocale().dateFormat(QLocale::ShortFormat));
+    EXPECT_EQ(platform::ShortDateFormat(), QStringLiteral("M/d/yyyy"));
+}
+
+// The locale's short date, its year always written with four digits: the century is
+// never lost, whatever the locale's own pattern.
+TEST_F(ShortDateFormatTest, TheYearKeepsItsCentury)
+{
+    const struct {
+        const char *locale;
+        const char *ownPattern; // empty: the locale's
+        TDateTime value;
+        const char *text;
+    } cases[] = {
+        {"en_US.UTF-8", "", 37786.5233853588, "6/14/2003"},
+        {"en_US.UTF-8", "", 1261.5233853588, "6/14/1903"},
+        {"en_US.UTF-8", "", 37622.5233853588, "1/1/2003"},
+        {"de_DE.UTF-8", "", 37622.5233853588, "01.01.2003"},
+        {"de_DE.UTF-8", "", 1261.5233853588, "14.06.1903"},
+        {"tr_TR.UTF-8", "", 37786.5233853588, "14.06.2003"},
+        {"C", "", 37786.5233853588, "14 Jun 2003"},
+        {"C", "d/M/yy", 37786.5233853588, "14/6/2003"},
+        {"C", "yyyy.MM.dd", 37786.5233853588, "2003.06.14"},
+        {"C", "d 'yy' yy", 37786.5233853588, "14 yy 2003"},     // quoted text stays
+    };
+    for (const auto &c : cases) {
+        testsupport::TProcessLocale locale(c.locale);
+        REQUIRE_PROCESS_LOCALE(locale, c.locale);
+        platform::SetShortDateFormat(QString::fromLatin1(c.ownPattern));
+        EXPECT_EQ(platform::DateToStr(c.value).toStdString(), c.text) << c.locale << " " << c.ownPattern;
+    }
 }
 
 } // namespace
