@@ -68,27 +68,18 @@ inline int64_t RoundToInt64(long double X)
     return static_cast<int64_t>(r);
 }
 
-// Sine and cosine of an angle in radians; 0 for a magnitude of 2^63 or more,
-// as the processor's own instructions give.
-inline long double Sine(long double X)
-{
-    return fabsl(X) < kTwoTo63 || std::isnan(X) ? sinl(X) : 0.0L;
-}
-
-inline long double Cosine(long double X)
-{
-    return fabsl(X) < kTwoTo63 || std::isnan(X) ? cosl(X) : 0.0L;
-}
+// Sine and cosine of an angle X in radians, the ephemeris' own (qe_math.cpp):
+// - |X| < 2^32 (about 4.3e9 rad, far beyond the 2.7e6 rad that the series reach
+//   from year 1 to 9999): X less its nearest multiple of pi/2, with pi/2 held in
+//   five parts (192 bits) so that the reduction is exact to 80 bits even next to
+//   a multiple, then a polynomial; within 1 unit in the last place.
+// - 2^32 <= |X| < 2^63: the C library's sinl and cosl.
+// - |X| >= 2^63: 0, as the processor's own instructions give.
+// - NaN or infinite X: NaN.
+long double Sine(long double X);
+long double Cosine(long double X);
 
 // Sine and Cosine of the same X at once, with the same values.
-inline void SineCosine(long double X, long double &Sin, long double &Cos)
-{
-    if (fabsl(X) < kTwoTo63 || std::isnan(X)) {
-        sincosl(X, &Sin, &Cos);
-    } else {
-        Sin = 0.0L;
-        Cos = 0.0L;
-    }
-}
+void SineCosine(long double X, long double &Sin, long double &Cos);
 
 } // namespace qe_math
