@@ -217,6 +217,17 @@ inline long double Outside(long double X, long double (*Library)(long double))
     return fabsl(X) < kTwoTo63 ? Library(X) : 0.0L;
 }
 
+// The sine of R's angle plus Quadrant quarter turns.
+inline long double SineInQuadrant(const TReduced &R, unsigned Quadrant)
+{
+    switch (Quadrant & 3u) {
+    case 0: return SineKernel(R.Hi, R.Lo);
+    case 1: return CosineKernel(R.Hi, R.Lo);
+    case 2: return -SineKernel(R.Hi, R.Lo);
+    default: return -CosineKernel(R.Hi, R.Lo);
+    }
+}
+
 } // namespace detail
 
 inline long double Sine(long double X)
@@ -224,25 +235,16 @@ inline long double Sine(long double X)
     if (detail::OutsideOwnRange(X))
         return detail::Outside(X, sinl);
     const detail::TReduced r = detail::ReduceAny(X);
-    switch (r.Quadrant) {
-    case 0: return detail::SineKernel(r.Hi, r.Lo);
-    case 1: return detail::CosineKernel(r.Hi, r.Lo);
-    case 2: return -detail::SineKernel(r.Hi, r.Lo);
-    default: return -detail::CosineKernel(r.Hi, r.Lo);
-    }
+    return detail::SineInQuadrant(r, r.Quadrant);
 }
 
+// cos X = sin(X + pi/2): the sine one quadrant on.
 inline long double Cosine(long double X)
 {
     if (detail::OutsideOwnRange(X))
         return detail::Outside(X, cosl);
     const detail::TReduced r = detail::ReduceAny(X);
-    switch (r.Quadrant) {
-    case 0: return detail::CosineKernel(r.Hi, r.Lo);
-    case 1: return -detail::SineKernel(r.Hi, r.Lo);
-    case 2: return -detail::CosineKernel(r.Hi, r.Lo);
-    default: return detail::SineKernel(r.Hi, r.Lo);
-    }
+    return detail::SineInQuadrant(r, r.Quadrant + 1);
 }
 
 inline void SineCosine(long double X, long double &Sin, long double &Cos)
