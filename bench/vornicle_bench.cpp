@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include "ephemeris/moon.h"
@@ -165,6 +167,9 @@ BENCHMARK(SeriesSumOwnCosine);
 // and the side-by-side ratios to libnova.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

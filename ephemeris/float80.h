@@ -238,7 +238,8 @@ inline long double Sine(long double X)
     return detail::SineInQuadrant(r, r.Quadrant);
 }
 
-// cos X = sin(X + pi/2): the sine one quadrant on.
+// cos X = sin(X + pi/2): the sine one quadrant on. Always inlined, so that
+// the series sum interleaves the work of its terms.
 inline long double Cosine(long double X)
 {
     if (detail::OutsideOwnRange(X))
