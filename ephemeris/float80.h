@@ -83,8 +83,8 @@ inline int64_t RoundToInt64(long double X)
 
 namespace detail {
 
-// Up to kNearBound the reduction takes pi/2 in four parts of 43 bits and
-// fewer steps (the series reach 2.7e6 rad from year 1 to 9999); beyond it and
+// Up to kNearBound the reduction takes pi/2 in four parts (three of 43 bits)
+// and fewer steps (the series reach 2.7e6 rad from year 1 to 9999); beyond it and
 // next to a multiple of pi/2 it takes five parts, up to kOwnReductionBound;
 // beyond that the C library's sinl and cosl take over.
 constexpr long double kNearBound = 3e6L;
@@ -133,7 +133,8 @@ inline void TwoSum(long double A, long double B, long double &S, long double &E)
     E = (A - (S - b)) + (B - b);
 }
 
-// The nearest whole number of quarter turns in X, as a value and mod 4.
+// The nearest whole number of quarter turns in X, as a value and mod 4. X is
+// below 2^32 in magnitude, so the narrowing to a double cannot overflow.
 inline long double QuarterTurns(long double X, unsigned &Quadrant)
 {
     const double shifted = static_cast<double>(X * kTwoOverPi + kRoundingShift);
