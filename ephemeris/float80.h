@@ -241,7 +241,7 @@ inline long double Sine(long double X)
 
 // cos X = sin(X + pi/2): the sine one quadrant on. Always inlined, so that
 // the series sum interleaves the work of its terms.
-inline long double Cosine(long double X)
+[[gnu::always_inline]] inline long double Cosine(long double X)
 {
     if (detail::OutsideOwnRange(X))
         return detail::Outside(X, cosl);
