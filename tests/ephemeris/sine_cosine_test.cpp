@@ -120,6 +120,14 @@ TEST(SineCosine, WithinOneUnitNextToMultiplesOfAQuarterTurn)
             worst.Take(-x);
         }
     }
+    // The 80-bit values below 2^32 that come closest to a multiple of pi/2
+    // (found from the continued fraction of pi/2): within 2^-67 of it.
+    for (const long double x : {0x8CFA9DCCAE6CF42CP-54L, 0x9A09018F04F2C2D4P-34L, 0x8CFA9DCCAE6CF42CP-53L,
+                                0xB0171B0E337B83EAP-46L, 0xC84D32B0CE81B9F1P-42L, 0xFB53D14AA9C2F2C2P-61L,
+                                0xB3121EB865C14CF7P-57L, 0x9A09018F04F2C2D4P-33L}) {
+        own.Take(x);
+        own.Take(-x);
+    }
     EXPECT_TRUE(WithinOneUnit(own, "next to multiples of pi/2 below 2^32"));
     EXPECT_TRUE(WithinOneUnit(library, "next to multiples of pi/2 from 2^32 (C library)"));
 }
