@@ -6,7 +6,6 @@
 
 namespace vsop {
 
-using qe_math::Cosine;
 using qe_math::DegreesToRadians;
 
 long double DateSerial2000 = 0.0L;
@@ -40,30 +39,14 @@ long double TVSOP::MillenniaSinceJ2000()
 {
     constexpr long double kDaysPerMillennium = 365250.0L;
     constexpr long double kNoon = 0.5L;
+    if (!std::isfinite(FEvalDate))
+        throw platform::EInvalidOp();
     return (FEvalDate - DateSerial2000 - kNoon) / kDaysPerMillennium;
 }
 
 long double TVSOP::EvaluateSeries(TVSOPTermGetter Getter)
 {
-    constexpr int32_t kHighestPower = 5;
-    constexpr long double kAmplitudeUnit = 1e-8L;
-    const long double tau = MillenniaSinceJ2000();
-    long double sums[kHighestPower + 1];
-    for (int32_t power = 0; power <= kHighestPower; ++power) {
-        long double sum = 0.0L;
-        for (int32_t index = 0;; ++index) {
-            const TVSOPTerm row = Getter(index, power);
-            const long double term = row.Amplitude * Cosine(row.Phase + row.Frequency * tau);
-            sum = sum + term;
-            if (term == 0.0L)
-                break;
-        }
-        sums[power] = sum;
-    }
-    long double value = sums[kHighestPower];
-    for (int32_t power = kHighestPower - 1; power >= 0; --power)
-        value = value * tau + sums[power];
-    return value * kAmplitudeUnit;
+    return SumSeries(Getter);
 }
 
 long double TVSOP::HelioLongitude()
@@ -151,13 +134,7 @@ TVSOPTerm TVSOPEarth::RadiusTerm(int32_t Index, int32_t Power)
 void PlanetHelioCoords(TVSOPClassRef Planet, TDateTime Date, long double &L, long double &B,
                        long double &R)
 {
-    std::unique_ptr<TVSOP> evaluator = Planet.Create();
-    evaluator->SetEvalDate(Date);
-    R = evaluator->HelioRadius();
-    L = evaluator->HelioLongitude();
-    B = evaluator->HelioLatitude();
-    evaluator->ApplyFK5Correction(L, B);
-    evaluator.reset();
+    Planet.HelioCoords(Date, L, B, R);
     L = qe_math::NormalizeDegrees(qe_math::RadiansToDegrees(L));
     B = qe_math::RadiansToDegrees(B);
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
+#include "ephemeris/float80.h"
 #include "platform/datetime.h"
 
 namespace vsop {
@@ -41,7 +43,9 @@ struct TVSOPTermGetter {
 
 // The generic evaluator of one body's series: holds the date, sums the series
 // that its virtual getters supply, applies the FK5 adjustment. It knows no
-// table: a series ends at the first term that is exactly 0 (the cleared row).
+// table: a series ends at the first row whose amplitude is 0 (the cleared row
+// that a getter returns beyond its table), so it takes in exactly the rows of
+// the getter's table.
 class TVSOP {
 public:
     virtual ~TVSOP() = default;
@@ -56,11 +60,17 @@ public:
     void SetEvalDate(TDateTime Date);
 
     // tau = (date - DateSerial2000 - 0.5) / 365250: Julian millennia from J2000.0.
+    // EInvalidOp for a date that is NaN or infinite.
     long double MillenniaSinceJ2000();
 
     // The sum over tau^0..tau^5 of the getter's series, times 1e-8: radians for
     // longitude and latitude, au for the radius.
     long double EvaluateSeries(TVSOPTermGetter Getter);
+
+    // EvaluateSeries with any getter Terms(Index, Power) -> TVSOPTerm, such as
+    // one that calls the getters of a known class directly.
+    template <class Getter>
+    long double SumSeries(const Getter &Terms);
 
     // The longitude (rad, unreduced), latitude (rad) and radius vector (au).
     long double HelioLongitude();
@@ -82,21 +92,72 @@ public:
     TVSOPTerm RadiusTerm(int32_t Index, int32_t Power) override;
 };
 
+template <class Getter>
+long double TVSOP::SumSeries(const Getter &Terms)
+{
+    constexpr int32_t kHighestPower = 5;
+    constexpr int32_t kMaxRows = std::numeric_limits<int32_t>::max();
+    constexpr long double kAmplitudeUnit = 1e-8L;
+    const long double tau = MillenniaSinceJ2000();
+    long double sums[kHighestPower + 1];
+    for (int32_t power = 0; power <= kHighestPower; ++power) {
+        long double sum = 0.0L;
+        for (int32_t index = 0; index < kMaxRows; ++index) {
+            const TVSOPTerm row = Terms(index, power);
+            if (row.Amplitude == 0.0L)
+                break;
+            sum = sum + row.Amplitude * qe_math::Cosine(row.Phase + row.Frequency * tau);
+        }
+        sums[power] = sum;
+    }
+    long double value = sums[kHighestPower];
+    for (int32_t power = kHighestPower - 1; power >= 0; --power)
+        value = value * tau + sums[power];
+    return value * kAmplitudeUnit;
+}
+
 // Stands for TVSOP or a class derived from it; Create() makes a default instance.
+// HelioCoords() makes one too and evaluates it as PlanetHelioCoords does (L and
+// B in radians, adjusted to FK5), calling the getters of that very class
+// directly, with no virtual call per row.
 class TVSOPClassRef {
 public:
     template <class T>
     static TVSOPClassRef Of()
     {
-        return TVSOPClassRef([]() -> std::unique_ptr<TVSOP> { return std::make_unique<T>(); });
+        return TVSOPClassRef([]() -> std::unique_ptr<TVSOP> { return std::make_unique<T>(); }, &HelioCoordsOf<T>);
     }
 
     std::unique_ptr<TVSOP> Create() const { return FCreate(); }
 
+    void HelioCoords(TDateTime Date, long double &L, long double &B, long double &R) const
+    {
+        FHelioCoords(Date, L, B, R);
+    }
+
 private:
     using Factory = std::unique_ptr<TVSOP> (*)();
-    explicit TVSOPClassRef(Factory Create) : FCreate(Create) {}
+    using Evaluation = void (*)(TDateTime Date, long double &L, long double &B, long double &R);
+
+    TVSOPClassRef(Factory Create, Evaluation HelioCoords) : FCreate(Create), FHelioCoords(HelioCoords) {}
+
+    // The object is a T and nothing else, so T's own getters are the ones its
+    // virtual getters would reach.
+    template <class T>
+    static void HelioCoordsOf(TDateTime Date, long double &L, long double &B, long double &R)
+    {
+        const std::unique_ptr<T> evaluator = std::make_unique<T>();
+        T &object = *evaluator;
+        object.SetEvalDate(Date);
+        R = object.SumSeries([&object](int32_t Index, int32_t Power) { return object.T::RadiusTerm(Index, Power); });
+        L = object.SumSeries(
+            [&object](int32_t Index, int32_t Power) { return object.T::LongitudeTerm(Index, Power); });
+        B = object.SumSeries([&object](int32_t Index, int32_t Power) { return object.T::LatitudeTerm(Index, Power); });
+        object.ApplyFK5Correction(L, B);
+    }
+
     Factory FCreate;
+    Evaluation FHelioCoords;
 };
 
 // Heliocentric L (degrees, 0 to 360), B (degrees) and R (au) at Date from a

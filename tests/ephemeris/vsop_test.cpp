@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,18 @@ public:
     {
         ++Calls[Power];
         return TVSOPEarth::LatitudeTerm(Index, Power);
+    }
+};
+
+// An Earth whose longitude terms are all NaN (each row's phase is NaN).
+class NaNPhaseEarth : public CountingEarth {
+public:
+    TVSOPTerm LongitudeTerm(int32_t Index, int32_t Power) override
+    {
+        TVSOPTerm row = CountingEarth::LongitudeTerm(Index, Power);
+        if (row.Amplitude != 0)
+            row.Phase = std::numeric_limits<long double>::quiet_NaN();
+        return row;
     }
 };
 
@@ -232,6 +245,11 @@ TEST(EarthSeries, SumEveryRowAndEndOnTheClearedRow)
     latitude.SetEvalDate(37622.5);
     latitude.HelioLatitude();
     EXPECT_EQ(std::vector<int>(latitude.Calls, latitude.Calls + 6), (std::vector<int>{185, 100, 50, 12, 6, 1}));
+    // The end of a table does not hang on the value of its terms.
+    NaNPhaseEarth undefined;
+    undefined.SetEvalDate(37622.5);
+    EXPECT_TRUE(std::isnan(undefined.HelioLongitude()));
+    EXPECT_EQ(std::vector<int>(undefined.Calls, undefined.Calls + 6), (std::vector<int>{560, 342, 143, 23, 12, 6}));
 }
 
 TEST(EarthSeries, GiveTheKnownSumsOfEachTable)
