@@ -1,0 +1,143 @@
+// The print command when the system refuses, stops or loses the job: on a print server
+// of the tests' own, whose queue each case spoils after the printer was chosen.
+#include "platform/qt/application.h"
+#include "platform/qt/lmdcontrols.h"
+#include "platform/qt/printing.h"
+#include "tests/report/private_cups.h"
+#include "tests/report/window_steps.h"
+#include "tests/support/program_windows.h"
+#include "tests/support/qt_print.h"
+
+#include <QDeadlineTimer>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using platform::TPrintDialog;
+
+const QString Queue = "Vornicle_Faulty";
+const QString Printed = "Now you can Save or Close the Results file";
+const QString Before = "before";
+
+class FaultyPrinting : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        ASSERT_TRUE(PrivateCups->Start(why)) << why.toStdString();
+        ASSERT_TRUE(PrivateCups->AddQueue(Queue, {}, why)) << why.toStdString();
+        platform::TApplication::SetErrorBoxHook(
+            [this](const QString &, const QString &message) { errors << message; });
+        windows = std::make_unique<testsupport::TProgramWindows>();
+        RunWorkedExample();
+        Form1->New1->trigger();
+        Form1->LMDMemo1->SetText(Before);
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        platform::TApplication::SetErrorBoxHook({});
+        TPrintDialog::SetExecuteHook({});
+        PrivateCups->Stop();
+    }
+
+    // The print command, with Spoil run once the dialog has chosen the printer.
+    void Print(const std::function<void()> &spoil, int copies = 1)
+    {
+        TPrintDialog::SetExecuteHook([spoil, copies](QPrintDialog &d) {
+            d.findChild<QSpinBox *>("copies")->setValue(copies);
+            d.accept();
+            spoil();
+            return d.result();
+        });
+        Form1->Print1->trigger();
+    }
+
+    // Runs a CUPS command on the private server; a failure fails the test.
+    static void Cups(const QString &program, const QStringList &arguments)
+    {
+        QString why;
+        PrivateCups->Command(program, arguments, &why);
+        EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    }
+
+    QStringList errors;
+    std::unique_ptr<testsupport::TProgramWindows> windows;
+};
+
+// The state of Job once it has ended, or as it is after twenty seconds.
+QString FinalState(int job)
+{
+    const QDeadlineTimer deadline(20000);
+    QString state;
+    do {
+        state = PrivateCups->JobAttribute(Queue, job, "job-state");
+        if (state == "completed" || state == "canceled" || state == "aborted")
+            break;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return state;
+}
+
+TEST_F(FaultyPrinting, HealthyQueuePrintsTheChosenCopies)
+{
+    Print([] {}, 2);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    EXPECT_EQ(Status(), Printed);
+    const QList<int> jobs = PrivateCups->Jobs(Queue);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(FinalState(jobs[0]), "completed");
+    EXPECT_EQ(PrivateCups->JobAttribute(Queue, jobs[0], "job-impressions-completed"), "2");
+}
+
+// A job that is refused, lost or ends without a page shows the error box and writes no
+// status message.
+TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        QString reason; // part of the message after "failed: "
+    };
+    const Case cases[] = {
+        {"queue refusing jobs", [] { Cups("cupsreject", {Queue}); }, "not accepting jobs"},
+        {"queue removed", [] { Cups("lpadmin", {"-x", Queue}); }, "the printer does not exist"},
+        {"scheduler stopped", [] { PrivateCups->Stop(); }, "cannot be reached"},
+        // The print server keeps page 2 only, of a report that has one.
+        {"job ending without a page", [] { Cups("lpadmin", {"-p", Queue, "-o", "page-ranges-default=2"}); },
+         "stopped"},
+        // The queue holds the job until someone cancels it.
+        {"job canceled in the queue", [] {
+             Cups("cupsdisable", {Queue});
+             QProcess::startDetached("sh", {"-c", "for i in $(seq 100); do lpstat -o " + Queue
+                                                      + " | grep -q . && exec cancel -a " + Queue
+                                                      + "; sleep 0.1; done"});
+         }, "canceled"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString why;
+        ASSERT_TRUE(PrivateCups->Start(why)) << why.toStdString();
+        ASSERT_TRUE(PrivateCups->AddQueue(Queue, {}, why)) << why.toStdString();
+        errors.clear();
+        Form1->LMDMemo1->SetText(Before);
+
+        Print(c.spoil);
+        EXPECT_EQ(errors.size(), 1) << "one error box";
+        const QString message = errors.value(0);
+        EXPECT_TRUE(message.startsWith("Printing on " + Queue + " failed: ")) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(Status(), Before);
+        for (int job : PrivateCups->Jobs(Queue))
+            EXPECT_EQ(PrivateCups->JobAttribute(Queue, job, "job-impressions-completed"), "0");
+    }
+}
+
+} // namespace
