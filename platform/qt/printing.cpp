@@ -23,6 +23,7 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
 #include <iterator>
 #include <memory>
 
@@ -230,22 +231,34 @@ void FollowJob(http_t *http, const QPrinter &target, int job)
 }
 
 // Sends the PDF in File to the target's queue as one job titled Title, and follows it.
+// The requests go by hand on the bounded connection: libcups's own job calls ask the
+// server more on a connection of their own, whose waits are a minute each.
 void Submit(QPrinter &target, const QString &title, const QString &file)
 {
     TPrintServer server;
     if (!server.Http)
         throw Exception(Failed(target, "the print server cannot be reached"));
     // A printer's instance ("queue/instance") prints on its queue.
-    const QByteArray queue = target.printerName().section('/', 0, 0).toUtf8();
+    const QByteArray resource = "/printers/" + target.printerName().section('/', 0, 0).toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                    resource.constData());
     const TJobOptions options(target);
-    const int job = cupsPrintFile2(server.Http, queue.constData(), QFile::encodeName(file).constData(),
-                                   title.toUtf8().constData(), options.Count, options.Options);
+    ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+    // With the document's format left to the server to find, as libcups does.
+    cupsEncodeOptions2(request, options.Count, options.Options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, options.Count, options.Options, IPP_TAG_JOB);
+    ipp_t *response = cupsDoFileRequest(server.Http, request, resource.constData(),
+                                        QFile::encodeName(file).constData());
+    ipp_attribute_t *id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+    const int job = cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
+    ippDelete(response);
     if (job <= 0) {
-        const std::string why = cupsLastErrorString();
-        // libcups says "No such file or directory" of a queue that is not there.
-        cups_dest_t *dest = cupsGetNamedDest(server.Http, queue.constData(), nullptr);
-        cupsFreeDests(dest ? 1 : 0, dest);
-        throw Exception(Failed(target, dest ? why : "the printer does not exist"));
+        const bool silent = httpError(server.Http) == ETIMEDOUT;
+        throw Exception(Failed(target, silent ? "the print server does not answer" : cupsLastErrorString()));
     }
     FollowJob(server.Http, target, job);
 }

@@ -104,12 +104,14 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
     struct Case {
         const char *what;
         std::function<void()> spoil;
-        QString reason; // part of the message after "failed: "
+        QString reason;    // part of the message after "failed: "
+        bool answers = true; // the server tells of its jobs afterwards
     };
     const Case cases[] = {
         {"queue refusing jobs", [] { Cups("cupsreject", {Queue}); }, "not accepting jobs"},
-        {"queue removed", [] { Cups("lpadmin", {"-x", Queue}); }, "the printer does not exist"},
-        {"scheduler stopped", [] { PrivateCups->Stop(); }, "cannot be reached"},
+        {"queue removed", [] { Cups("lpadmin", {"-x", Queue}); }, "does not exist"},
+        {"scheduler stopped", [] { PrivateCups->Stop(); }, "cannot be reached", false},
+        {"scheduler hung", [] { PrivateCups->Freeze(); }, "does not answer", false},
         // The print server keeps page 2 only, of a report that has one.
         {"job ending without a page", [] { Cups("lpadmin", {"-p", Queue, "-o", "page-ranges-default=2"}); },
          "stopped"},
@@ -135,7 +137,7 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
         EXPECT_TRUE(message.startsWith("Printing on " + Queue + " failed: ")) << message.toStdString();
         EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
         EXPECT_EQ(Status(), Before);
-        for (int job : PrivateCups->Jobs(Queue))
+        for (int job : c.answers ? PrivateCups->Jobs(Queue) : QList<int>())
             EXPECT_EQ(PrivateCups->JobAttribute(Queue, job, "job-impressions-completed"), "0");
     }
 }

@@ -105,11 +105,18 @@ bool TPrivateCups::Start(QString &Why)
     return false;
 }
 
+void TPrivateCups::Freeze()
+{
+    if (Scheduler && Scheduler->state() != QProcess::NotRunning)
+        kill(pid_t(Scheduler->processId()), SIGSTOP);
+}
+
 void TPrivateCups::Stop()
 {
     if (!Scheduler)
         return;
     if (Scheduler->state() != QProcess::NotRunning) {
+        kill(pid_t(Scheduler->processId()), SIGCONT);
         Scheduler->terminate();
         if (!Scheduler->waitForFinished(StopMs)) {
             Scheduler->kill();

@@ -22,6 +22,8 @@ public:
     bool Start(QString &Why);
     // Ends the scheduler, if it runs; bounded.
     void Stop();
+    // Freezes the scheduler (SIGSTOP): it keeps its socket but answers nothing.
+    void Freeze();
     // Adds Queue, accepting and enabled, printing PDFs into nothing, as the default
     // printer; Options are lpadmin's "-o" settings. False, with Why, on failure.
     bool AddQueue(const QString &Queue, const QStringList &Options, QString &Why);
