@@ -23,7 +23,7 @@
 
 #include <cups/cups.h>
 
-#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -195,10 +195,26 @@ TJobState AskJob(http_t *http, int job)
     return answer;
 }
 
+// True when the queue passes jobs to its printer unchanged: the server counts no pages
+// of its jobs then.
+bool IsRawQueue(http_t *http, const char *printerUri)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-make-and-model");
+    ipp_t *response = cupsDoRequest(http, request, "/");
+    ipp_attribute_t *model = response ? ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT) : nullptr;
+    const char *name = model ? ippGetString(model, 0, nullptr) : nullptr;
+    const bool raw = name && std::strcmp(name, "Local Raw Printer") == 0;
+    ippDelete(response);
+    return raw;
+}
+
 // Follows the job until it has printed a page or has ended, or the time is up; throws
 // when it was canceled, aborted or stopped, or completed without a page. A job still
 // waiting then, or a server that no longer answers, is left to the queue.
-void FollowJob(http_t *http, const QPrinter &target, int job)
+void FollowJob(http_t *http, const QPrinter &target, const char *printerUri, int job)
 {
     const QDeadlineTimer deadline(FollowMs);
     for (;;) {
@@ -214,7 +230,7 @@ void FollowJob(http_t *http, const QPrinter &target, int job)
         case IPP_JSTATE_STOPPED:
             throw Exception(Failed(target, "the job was stopped" + why));
         case IPP_JSTATE_COMPLETED:
-            if (now.Pages == 0)
+            if (now.Pages == 0 && !IsRawQueue(http, printerUri))
                 throw Exception(Failed(target, "no page was printed" + why));
             return;
         case IPP_JSTATE_PROCESSING:
@@ -257,10 +273,13 @@ void Submit(QPrinter &target, const QString &title, const QString &file)
     const int job = cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
     ippDelete(response);
     if (job <= 0) {
-        const bool silent = httpError(server.Http) == ETIMEDOUT;
-        throw Exception(Failed(target, silent ? "the print server does not answer" : cupsLastErrorString()));
+        // libcups gives its own faults (no answer in time, a broken connection) as an
+        // internal error; any other status is the server's refusal, in its words.
+        const ipp_status_t status = cupsLastError();
+        const bool refused = status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_INTERNAL;
+        throw Exception(Failed(target, refused ? cupsLastErrorString() : "the print server does not answer"));
     }
-    FollowJob(server.Http, target, job);
+    FollowJob(server.Http, target, uri, job);
 }
 
 // Lets the printer's engine write its PDF to a file of ours in place of the queue.

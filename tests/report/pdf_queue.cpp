@@ -34,18 +34,22 @@ QString OutFolder(const QString &conf)
 
 } // namespace
 
-QString CommandOutput(const QString &Program, const QStringList &Arguments)
+QString CommandOutput(const QString &Program, const QStringList &Arguments, QString *Why)
 {
     static constexpr int LimitMs = 10000;
     QProcess process;
     process.start(Program, Arguments);
-    if (!process.waitForFinished(LimitMs)) {
+    const bool finished = process.waitForFinished(LimitMs);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
+    }
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (Why)
+            *Why = Program + " " + Arguments.join(' ') + " failed: "
+                + QString::fromUtf8(process.readAllStandardError()).trimmed();
         return {};
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

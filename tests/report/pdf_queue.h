@@ -25,8 +25,9 @@ private:
     QStringList Received;
 };
 
-// The output of a command, or empty when it fails or takes longer than ten seconds.
-QString CommandOutput(const QString &Program, const QStringList &Arguments);
+// The output of a command, or empty when it fails or takes longer than ten seconds;
+// Why, when given, then says so.
+QString CommandOutput(const QString &Program, const QStringList &Arguments, QString *Why = nullptr);
 
 // The text of a PDF with its layout kept (pdftotext -layout).
 QString PdfText(const QString &Pdf);

@@ -30,15 +30,11 @@ class FaultyPrinting : public testing::Test {
 protected:
     void SetUp() override
     {
-        QString why;
-        ASSERT_TRUE(PrivateCups->Start(why)) << why.toStdString();
-        ASSERT_TRUE(PrivateCups->AddQueue(Queue, {}, why)) << why.toStdString();
         platform::TApplication::SetErrorBoxHook(
             [this](const QString &, const QString &message) { errors << message; });
         windows = std::make_unique<testsupport::TProgramWindows>();
         RunWorkedExample();
         Form1->New1->trigger();
-        Form1->LMDMemo1->SetText(Before);
     }
     void TearDown() override
     {
@@ -46,6 +42,18 @@ protected:
         platform::TApplication::SetErrorBoxHook({});
         TPrintDialog::SetExecuteHook({});
         PrivateCups->Stop();
+    }
+
+    // A fresh print server whose one queue, Queue, is the default printer; no error yet
+    // and the status line at Before.
+    bool Fresh()
+    {
+        QString why;
+        const bool up = PrivateCups->Start(why) && PrivateCups->AddQueue(Queue, {}, why);
+        EXPECT_TRUE(up) << why.toStdString();
+        errors.clear();
+        Form1->LMDMemo1->SetText(Before);
+        return up;
     }
 
     // The print command, with Spoil run once the dialog has chosen the printer.
@@ -86,15 +94,33 @@ QString FinalState(int job)
     return state;
 }
 
-TEST_F(FaultyPrinting, HealthyQueuePrintsTheChosenCopies)
+// Healthy queues: no error, the status message, and the job done with the chosen copies.
+TEST_F(FaultyPrinting, HealthyQueuesPrintWithoutAnError)
 {
-    Print([] {}, 2);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
-    EXPECT_EQ(Status(), Printed);
-    const QList<int> jobs = PrivateCups->Jobs(Queue);
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_EQ(FinalState(jobs[0]), "completed");
-    EXPECT_EQ(PrivateCups->JobAttribute(Queue, jobs[0], "job-impressions-completed"), "2");
+    const struct {
+        const char *what;
+        QStringList setup; // lpadmin's arguments after "-p QUEUE"
+        QString pages;     // the pages the server counts
+    } cases[] = {
+        {"queue with a driver", {}, "2"},
+        // A raw queue hands the job on as it is and counts no pages.
+        {"raw queue", {"-m", "raw"}, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Fresh());
+        if (!c.setup.isEmpty())
+            Cups("lpadmin", QStringList{"-p", Queue} + c.setup);
+
+        Print([] {}, 2);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+        EXPECT_EQ(Status(), Printed);
+        const QList<int> jobs = PrivateCups->Jobs(Queue);
+        ASSERT_EQ(jobs.size(), 1);
+        EXPECT_EQ(FinalState(jobs[0]), "completed");
+        EXPECT_EQ(PrivateCups->JobAttribute(Queue, jobs[0], "copies"), "2");
+        EXPECT_EQ(PrivateCups->JobAttribute(Queue, jobs[0], "job-impressions-completed"), c.pages);
+    }
 }
 
 // A job that is refused, lost or ends without a page shows the error box and writes no
@@ -104,7 +130,7 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
     struct Case {
         const char *what;
         std::function<void()> spoil;
-        QString reason;    // part of the message after "failed: "
+        QString reason;      // part of the message after "failed: "
         bool answers = true; // the server tells of its jobs afterwards
     };
     const Case cases[] = {
@@ -125,11 +151,7 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QString why;
-        ASSERT_TRUE(PrivateCups->Start(why)) << why.toStdString();
-        ASSERT_TRUE(PrivateCups->AddQueue(Queue, {}, why)) << why.toStdString();
-        errors.clear();
-        Form1->LMDMemo1->SetText(Before);
+        ASSERT_TRUE(Fresh());
 
         Print(c.spoil);
         EXPECT_EQ(errors.size(), 1) << "one error box";

@@ -1,4 +1,5 @@
 #include "tests/report/private_cups.h"
+#include "tests/report/pdf_queue.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int CommandMs = 10000;
 constexpr int StartMs = 10000;
 constexpr int StopMs = 5000;
 constexpr int PollMs = 50;
@@ -145,20 +145,7 @@ bool TPrivateCups::AddQueue(const QString &Queue, const QStringList &Options, QS
 
 QString TPrivateCups::Command(const QString &Program, const QStringList &Arguments, QString *Why) const
 {
-    QProcess process;
-    process.start(Program, Arguments);
-    const bool finished = process.waitForFinished(CommandMs);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished(CommandMs);
-    }
-    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (Why)
-            *Why = Program + " " + Arguments.join(' ') + " failed: "
-                + QString::fromUtf8(process.readAllStandardError()).trimmed();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return CommandOutput(Program, Arguments, Why);
 }
 
 QList<int> TPrivateCups::Jobs(const QString &Queue) const

@@ -28,8 +28,7 @@ public:
     // printer; Options are lpadmin's "-o" settings. False, with Why, on failure.
     bool AddQueue(const QString &Queue, const QStringList &Options, QString &Why);
 
-    // Runs a CUPS command (lpadmin, cupsreject, ...) against this server; its output, or
-    // an empty text with Why when it fails or takes more than ten seconds.
+    // Runs a CUPS command (lpadmin, cupsreject, ...) against this server, as CommandOutput.
     QString Command(const QString &Program, const QStringList &Arguments, QString *Why = nullptr) const;
     // The numbers of Queue's jobs, done or not.
     QList<int> Jobs(const QString &Queue) const;
