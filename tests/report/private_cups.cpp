@@ -55,7 +55,8 @@ QString TPrivateCups::Path(const QString &Name) const
 bool TPrivateCups::Start(QString &Why)
 {
     Stop();
-    // A fresh server root: no queues, no jobs of an earlier start.
+    // A fresh server root: no queues, no jobs of an earlier start. Every file the
+    // scheduler writes is named here, so that it leaves the system's scheduler alone.
     QDir(Path("run")).removeRecursively();
     QDir run(Path("run"));
     for (const char *sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
@@ -75,7 +76,8 @@ bool TPrivateCups::Start(QString &Why)
                                     "CacheDir " + run.filePath("cache"), "StateDir " + run.filePath("state"),
                                     "TempDir " + run.filePath("tmp"), "ErrorLog " + run.filePath("log/error_log"),
                                     "AccessLog " + run.filePath("log/access_log"),
-                                    "PageLog " + run.filePath("log/page_log"), "FileDevice Yes", ""}
+                                    "PageLog " + run.filePath("log/page_log"),
+                                    "Printcap " + run.filePath("printcap"), "FileDevice Yes", ""}
                             .join('\n'));
     if (!written) {
         Why = "cannot write the scheduler's configuration in " + run.path();
