@@ -29,7 +29,7 @@ bool Write(const QString &path, const QString &text)
 
 } // namespace
 
-TPrivateCups::TPrivateCups()
+TPrivateCups::TPrivateCups() : Folder(QDir::tempPath() + "/vornicle-cups-XXXXXX")
 {
     // The scheduler runs its filters as another user when started by root: they must
     // reach the spool, the PPDs and the temporary files.
