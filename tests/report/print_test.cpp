@@ -59,7 +59,7 @@ protected:
     {
         const QStringList before = queue.Files();
         PrintText(Printer(), title, text, WindowFont());
-        const QString pdf = queue.WaitForNew(before);
+        const QString pdf = queue.WaitForNew(before, title);
         EXPECT_FALSE(pdf.isEmpty()) << "no PDF in " << queue.Folder.toStdString();
         return pdf;
     }
