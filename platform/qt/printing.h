@@ -20,9 +20,12 @@ QPrinter &Printer();
 
 // Prints Text as one job titled Title on Target, from the top left corner of the
 // printable area over its full width and height, in Font, going on to a new page only
-// where the next line does not fit; an empty Text gives one empty page. Throws
-// Exception "Printer selected is not valid" when Target cannot start the job, and
-// "Printing on <printer> failed" when the job fails.
+// where the next line does not fit; an empty Text gives one empty page. Waits a few
+// seconds at most for the job's fate. Throws Exception "Printer selected is not valid"
+// when Target cannot start the job, "Printing on <printer> failed" when the printout
+// cannot be made, and "Printing on <printer> failed: <why>" when the print server
+// refuses the job or cannot be reached, or the job is canceled, aborted or stopped, or
+// completes without a page.
 void PrintText(QPrinter &Target, const QString &Title, const QString &Text, const QFont &Font);
 
 // Runs a modal dialog in place of its own event loop and returns its result code

@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,18 +36,22 @@ QString OutFolder(const QString &conf)
 
 } // namespace
 
-QString CommandOutput(const QString &Program, const QStringList &Arguments)
+QString CommandOutput(const QString &Program, const QStringList &Arguments, QString *Why)
 {
     static constexpr int LimitMs = 10000;
     QProcess process;
     process.start(Program, Arguments);
-    if (!process.waitForFinished(LimitMs)) {
+    const bool finished = process.waitForFinished(LimitMs);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
+    }
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (Why)
+            *Why = Program + " " + Arguments.join(' ') + " failed: "
+                + QString::fromUtf8(process.readAllStandardError()).trimmed();
         return {};
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -91,19 +97,26 @@ int PdfQueue::LastJob() const
     return last;
 }
 
-QString PdfQueue::WaitForNew(const QStringList &Before)
+QString PdfQueue::WaitForNew(const QStringList &Before, const QString &Title)
 {
     static constexpr int LimitMs = 60000;
     static constexpr int PollMs = 100;
+    const QString title = "(" + Title + ")"; // as pdfinfo shows it
+    QHash<QString, qint64> sizes; // of the files seen, at the last look
     const QDeadlineTimer deadline(LimitMs);
     while (!deadline.hasExpired()) {
-        const bool idle = CommandOutput("lpstat", {"-o", Printer}).trimmed().isEmpty();
-        if (idle) {
-            for (const QString &name : Files())
-                if (!Before.contains(name)) {
-                    Received << QDir(Folder).filePath(name);
-                    return Received.last();
-                }
+        for (const QString &name : Files()) {
+            if (Before.contains(name))
+                continue;
+            const QString pdf = QDir(Folder).filePath(name);
+            const qint64 size = QFileInfo(pdf).size();
+            // Whole once its size holds from one look to the next.
+            const bool settled = sizes.value(name, -1) == size;
+            sizes[name] = size;
+            if (settled && PdfInfo(pdf, "Title") == title && !PdfInfo(pdf, "Pages").isEmpty()) {
+                Received << pdf;
+                return pdf;
+            }
         }
         QThread::msleep(PollMs);
     }

@@ -15,9 +15,9 @@ struct PdfQueue {
     QStringList Files() const;
     // The number of the queue's latest job, done or not; 0 before the first.
     int LastJob() const;
-    // The first PDF that is not among Before, once the queue has finished its jobs;
-    // empty when none comes within the time limit.
-    QString WaitForNew(const QStringList &Before);
+    // The first whole PDF that is not among Before and is titled Title (other programs
+    // may print on the queue meanwhile); empty when none comes within the time limit.
+    QString WaitForNew(const QStringList &Before, const QString &Title);
     // Deletes the PDFs that WaitForNew returned.
     void RemoveReceived();
 
@@ -25,8 +25,9 @@ private:
     QStringList Received;
 };
 
-// The output of a command, or empty when it fails or takes longer than ten seconds.
-QString CommandOutput(const QString &Program, const QStringList &Arguments);
+// The output of a command, or empty when it fails or takes longer than ten seconds;
+// Why, when given, then says so.
+QString CommandOutput(const QString &Program, const QStringList &Arguments, QString *Why = nullptr);
 
 // The text of a PDF with its layout kept (pdftotext -layout).
 QString PdfText(const QString &Pdf);

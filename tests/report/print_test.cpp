@@ -6,9 +6,13 @@
 #include "tests/report/worked_example.h"
 #include "tests/report/pdf_queue.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFont>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -55,7 +59,7 @@ protected:
     {
         const QStringList before = queue.Files();
         PrintText(Printer(), title, text, WindowFont());
-        const QString pdf = queue.WaitForNew(before);
+        const QString pdf = queue.WaitForNew(before, title);
         EXPECT_FALSE(pdf.isEmpty()) << "no PDF in " << queue.Folder.toStdString();
         return pdf;
     }
@@ -140,22 +144,65 @@ QSpinBox *Copies(QPrintDialog &dialog)
     return dialog.findChild<QSpinBox *>("copies");
 }
 
-TEST_F(Printing, PrintDialogOffersNoPageRangeSelectionOrFile)
+// The controls of a shown dialog that the user can reach: visible and enabled, each as
+// "objectName: text", with a combo box's items joined by "|" and "(spin box)" or
+// "(line edit)" for the text of those.
+QStringList ReachableControls(QWidget *dialog)
 {
-    bool ran = false;
-    TPrintDialog::SetExecuteHook([&ran](QPrintDialog &d) {
-        ran = true;
-        EXPECT_EQ(d.printer(), &Printer());
-        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintToFile));
-        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintPageRange));
-        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintSelection));
-        EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintCurrentPage));
-        EXPECT_NE(Copies(d), nullptr);
-        d.reject();
-        return d.result();
-    });
-    EXPECT_FALSE(TPrintDialog().Execute());
-    EXPECT_TRUE(ran);
+    QStringList controls;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                text += (i ? "|" : "") + combo->itemText(i);
+        else if (qobject_cast<QAbstractSpinBox *>(w))
+            text = "(spin box)";
+        else if (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            text = "(line edit)";
+        else
+            continue;
+        controls << w->objectName() + ": " + text;
+    }
+    return controls;
+}
+
+// Both dialogs as the user meets them, their options opened ("Options >>"): the copies,
+// but no page range, odd or even pages, current page, selection or output file.
+TEST_F(Printing, ShownDialogsOfferNoPagesSelectionOrFile)
+{
+    const struct {
+        const char *what;
+        bool (*execute)();
+    } dialogs[] = {
+        {"print", [] { return TPrintDialog().Execute(); }},
+        {"printer setup", [] { return TPrinterSetupDialog().Execute(); }},
+    };
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog.what);
+        QStringList controls;
+        AnswerNextModal<QPrintDialog>([&controls](QPrintDialog *d) {
+            for (QPushButton *button : d->findChildren<QPushButton *>())
+                if (button->text().contains("Options"))
+                    button->click();
+            QApplication::processEvents();
+            controls = ReachableControls(d);
+            d->reject();
+        });
+        EXPECT_FALSE(dialog.execute());
+        EXPECT_TRUE(controls.contains("copies: (spin box)")) << "options shown: " << controls.join(", ").toStdString();
+        static const QRegularExpression Offered("page|from|selection|file|\\(line edit\\)",
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (const QString &control : controls) {
+            EXPECT_FALSE(control.contains(Offered)) << control.toStdString();
+            if (control.endsWith("(spin box)")) {
+                EXPECT_EQ(control, "copies: (spin box)");
+            }
+        }
+    }
 }
 
 TEST_F(Printing, ShownPrintDialogListsThePrintersButNoFile)

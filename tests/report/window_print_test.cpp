@@ -84,8 +84,8 @@ protected:
         Form1->SaveAs1->trigger();
     }
 
-    // The PDF of the job that the last command sent.
-    QString Job() { return queue.WaitForNew(before); }
+    // The PDF of the job titled Title that the last command sent.
+    QString Job(const QString &title) { return queue.WaitForNew(before, title); }
 
     PdfQueue queue;
     QStringList before;
@@ -103,7 +103,7 @@ TEST_F(WindowPrinting, PrintsTheReportTitledWithTheSavedFile)
     Form1->Print1->trigger();
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     EXPECT_EQ(Status(), Printed);
-    const QString pdf = Job();
+    const QString pdf = Job(saved);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PrintedLines(pdf), Simplified(WorkedExample));
     EXPECT_EQ(PdfInfo(pdf, "Title"), "(" + saved + ")");
@@ -116,7 +116,7 @@ TEST_F(WindowPrinting, PrintAfterCloseGivesTheLastBuiltReport)
     Form1->Button4->click();
     TPrintDialog::SetExecuteHook(Confirm);
     Form1->Print1->trigger();
-    const QString pdf = Job();
+    const QString pdf = Job("");
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PrintedLines(pdf), Simplified(WorkedExample));
     EXPECT_EQ(PdfInfo(pdf, "Title"), "()") << "no save yet: an empty title";
@@ -127,7 +127,7 @@ TEST_F(WindowPrinting, PrintBeforeAnyBuildGivesOneEmptyPage)
     TPrintDialog::SetExecuteHook(Confirm);
     Form1->Print1->trigger();
     EXPECT_EQ(Status(), Printed);
-    const QString pdf = Job();
+    const QString pdf = Job("");
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
     EXPECT_TRUE(PrintedLines(pdf).isEmpty());
@@ -141,7 +141,7 @@ TEST_F(WindowPrinting, FailedSaveStillTitlesTheNextPrint)
     ASSERT_EQ(errors.size(), 1);
     TPrintDialog::SetExecuteHook(Confirm);
     Form1->Print1->trigger();
-    const QString pdf = Job();
+    const QString pdf = Job(failed);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PdfInfo(pdf, "Title"), "(" + failed + ")");
 }
