@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -273,14 +274,18 @@ TEST_F(TipsWindowTest, EnterPressesOKAfterTheFocusedButtonWasDisabled)
             std::optional<int> result;
             AnswerNextModal<TLMDTipForm>([&](TLMDTipForm *Form) {
                 QObject::connect(Form, &QDialog::finished, [&result](int Result) { result = Result; });
-                ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+                // A failed step must not leave the dialog open: the test would wait forever.
+                const std::unique_ptr<TLMDTipForm, void (*)(TLMDTipForm *)> closeWhenLeft(
+                    Form, [](TLMDTipForm *Open) { if (Open->isVisible()) Open->reject(); });
+                // The offscreen platform may hand the activation back to the main window
+                // once the dialog is up; a window manager keeps it on the modal dialog.
+                Form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([Form] { return QApplication::activeWindow() == Form; }, 2000));
                 ASSERT_EQ(QApplication::focusWidget(), Form->OKButton);
                 s.NextThenPrevious(Form);
                 EXPECT_FALSE(Form->PreviousButton->isEnabled());
                 EXPECT_EQ(Form->TipText->text(), FirstSixTips[0]);
                 key(enter.Key, enter.Modifiers);
-                if (Form->isVisible())
-                    Form->reject();
             });
             Start();
             EXPECT_EQ(result, QDialog::Accepted) << "closed by OK";
