@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -170,8 +171,9 @@ QStringList ReachableControls(QWidget *dialog)
     return controls;
 }
 
-// Both dialogs as the user meets them, their options opened ("Options >>"): the copies,
-// but no page range, odd or even pages, current page, selection or output file.
+// Both dialogs as the user meets them, their options opened ("Options >>") and each of
+// their tabs shown in turn: the copies, but no page range, odd or even pages, current
+// page, selection or output file.
 TEST_F(Printing, ShownDialogsOfferNoPagesSelectionOrFile)
 {
     const struct {
@@ -190,6 +192,14 @@ TEST_F(Printing, ShownDialogsOfferNoPagesSelectionOrFile)
                     button->click();
             QApplication::processEvents();
             controls = ReachableControls(d);
+            for (QTabWidget *tabs : d->findChildren<QTabWidget *>())
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    for (const QString &control : ReachableControls(d))
+                        if (!controls.contains(control))
+                            controls << control;
+                }
             d->reject();
         });
         EXPECT_FALSE(dialog.execute());
