@@ -92,9 +92,10 @@ constexpr double RequestSeconds = 3.0;
 constexpr int FollowMs = 5000;
 constexpr int PollMs = 100;
 
-std::string Failed(const QPrinter &target, const std::string &why)
+std::string Failed(const QPrinter &target, const std::string &why = {})
 {
-    return "Printing on " + target.printerName().toStdString() + " failed: " + why;
+    const std::string failed = "Printing on " + target.printerName().toStdString() + " failed";
+    return why.empty() ? failed : failed + ": " + why;
 }
 
 // A connection of its own to the print server, with bounded waits.
@@ -181,15 +182,15 @@ TJobState AskJob(http_t *http, int job)
     TJobState answer;
     if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
         const auto number = [response](const char *name, ipp_tag_t tag) {
-            ipp_attribute_t *attribute = ippFindAttribute(response, name, tag);
-            return attribute ? ippGetInteger(attribute, 0) : 0;
+            return ippGetInteger(ippFindAttribute(response, name, tag), 0);
         };
         answer.Known = true;
         answer.State = number("job-state", IPP_TAG_ENUM);
         answer.Pages = qMax(number("job-impressions-completed", IPP_TAG_INTEGER),
                             number("job-media-sheets-completed", IPP_TAG_INTEGER));
-        if (ipp_attribute_t *message = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
-            answer.Message = ippGetString(message, 0, nullptr) ? ippGetString(message, 0, nullptr) : "";
+        ipp_attribute_t *message = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT);
+        if (const char *text = ippGetString(message, 0, nullptr))
+            answer.Message = text;
     }
     ippDelete(response);
     return answer;
@@ -204,8 +205,8 @@ bool IsRawQueue(http_t *http, const char *printerUri)
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "printer-make-and-model");
     ipp_t *response = cupsDoRequest(http, request, "/");
-    ipp_attribute_t *model = response ? ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT) : nullptr;
-    const char *name = model ? ippGetString(model, 0, nullptr) : nullptr;
+    ipp_attribute_t *model = ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT);
+    const char *name = ippGetString(model, 0, nullptr);
     const bool raw = name && std::strcmp(name, "Local Raw Printer") == 0;
     ippDelete(response);
     return raw;
@@ -269,8 +270,8 @@ void Submit(QPrinter &target, const QString &title, const QString &file)
     cupsEncodeOptions2(request, options.Count, options.Options, IPP_TAG_JOB);
     ipp_t *response = cupsDoFileRequest(server.Http, request, resource.constData(),
                                         QFile::encodeName(file).constData());
-    ipp_attribute_t *id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
-    const int job = cupsLastError() <= IPP_STATUS_OK_CONFLICTING && id ? ippGetInteger(id, 0) : 0;
+    ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+    const int job = cupsLastError() <= IPP_STATUS_OK_CONFLICTING ? ippGetInteger(id, 0) : 0;
     ippDelete(response);
     if (job <= 0) {
         // libcups gives its own faults (no answer in time, a broken connection) as an
@@ -356,7 +357,7 @@ void PrintText(QPrinter &Target, const QString &Title, const QString &Text, cons
             painter.restore();
         }
         if (!painter.end() || Target.printerState() == QPrinter::Error)
-            throw Exception("Printing on " + Target.printerName().toStdString() + " failed");
+            throw Exception(Failed(Target));
     }
     Submit(Target, Title, pdf.fileName());
 }

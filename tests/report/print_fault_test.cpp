@@ -9,6 +9,7 @@
 #include "tests/support/qt_print.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QPrintDialog>
 #include <QSpinBox>
 #include <QThread>
@@ -80,6 +81,12 @@ protected:
     std::unique_ptr<testsupport::TProgramWindows> windows;
 };
 
+// The print command's temporary PDFs that are still there.
+QStringList TemporaryPdfs()
+{
+    return QDir(QDir::tempPath()).entryList({"vornicle-print-*"}, QDir::Files);
+}
+
 // The state of Job once it has ended, or as it is after twenty seconds.
 QString FinalState(int job)
 {
@@ -94,7 +101,8 @@ QString FinalState(int job)
     return state;
 }
 
-// Healthy queues: no error, the status message, and the job done with the chosen copies.
+// Healthy queues: no error, the status message, no temporary PDF left, and the job done
+// with the chosen copies.
 TEST_F(FaultyPrinting, HealthyQueuesPrintWithoutAnError)
 {
     const struct {
@@ -115,6 +123,7 @@ TEST_F(FaultyPrinting, HealthyQueuesPrintWithoutAnError)
         Print([] {}, 2);
         EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
         EXPECT_EQ(Status(), Printed);
+        EXPECT_EQ(TemporaryPdfs(), QStringList());
         const QList<int> jobs = PrivateCups->Jobs(Queue);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(FinalState(jobs[0]), "completed");
@@ -123,8 +132,8 @@ TEST_F(FaultyPrinting, HealthyQueuesPrintWithoutAnError)
     }
 }
 
-// A job that is refused, lost or ends without a page shows the error box and writes no
-// status message.
+// A job that is refused, lost or ends without a page shows the error box, writes no
+// status message and leaves no temporary PDF.
 TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
 {
     struct Case {
@@ -159,6 +168,7 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
         EXPECT_TRUE(message.startsWith("Printing on " + Queue + " failed: ")) << message.toStdString();
         EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
         EXPECT_EQ(Status(), Before);
+        EXPECT_EQ(TemporaryPdfs(), QStringList());
         for (int job : c.answers ? PrivateCups->Jobs(Queue) : QList<int>())
             EXPECT_EQ(PrivateCups->JobAttribute(Queue, job, "job-impressions-completed"), "0");
     }

@@ -35,7 +35,10 @@ TPrivateCups::TPrivateCups() : Folder(QDir::tempPath() + "/vornicle-cups-XXXXXX"
     // reach the spool, the PPDs and the temporary files.
     chmod(QFile::encodeName(Folder.path()).constData(), 0755);
     QDir(Folder.path()).mkpath("home");
+    QDir(Folder.path()).mkpath("client-tmp");
     setenv("CUPS_SERVER", QFile::encodeName(Path("cups.sock")).constData(), 1);
+    // The test program's temporary files where no other process puts its own.
+    setenv("TMPDIR", QFile::encodeName(Path("client-tmp")).constData(), 1);
     // No user's lpoptions or client.conf, no printer named by the environment.
     setenv("HOME", QFile::encodeName(Path("home")).constData(), 1);
     unsetenv("PRINTER");
@@ -86,8 +89,8 @@ bool TPrivateCups::Start(QString &Why)
 
     Scheduler = std::make_unique<QProcess>();
     Scheduler->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A test that dies takes its scheduler along.
-    Scheduler->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A test that dies takes its scheduler along, frozen or not.
+    Scheduler->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     Scheduler->start("cupsd", {"-f", "-c", conf, "-s", files});
     if (!Scheduler->waitForStarted(StartMs)) {
         Why = "cupsd does not start (package cups): " + Scheduler->errorString();

@@ -13,6 +13,7 @@ class TPrivateCups {
 public:
     // Makes the folder and names its socket in CUPS_SERVER; call before anything in the
     // process asks CUPS (Qt's print support included), since libcups reads it once.
+    // The process's temporary files (TMPDIR) go into a folder of its own too.
     TPrivateCups();
     ~TPrivateCups();
     TPrivateCups(const TPrivateCups &) = delete;
