@@ -49,9 +49,13 @@ QString CommandOutput(const QString &Program, const QStringList &Arguments, QStr
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         if (Why)
             *Why = Program + " " + Arguments.join(' ') + " failed: "
-                + QString::fromUtf8(process.readAllStandardError()).trimmed();
+                + (process.error() == QProcess::FailedToStart
+                       ? process.errorString()
+                       : QString::fromUtf8(process.readAllStandardError()).trimmed());
         return {};
     }
+    if (Why)
+        Why->clear();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

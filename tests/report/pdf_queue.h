@@ -26,7 +26,7 @@ private:
 };
 
 // The output of a command, or empty when it fails or takes longer than ten seconds;
-// Why, when given, then says so.
+// Why, when given, then says so, and is emptied when the command succeeds.
 QString CommandOutput(const QString &Program, const QStringList &Arguments, QString *Why = nullptr);
 
 // The text of a PDF with its layout kept (pdftotext -layout).
