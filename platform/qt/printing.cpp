@@ -275,10 +275,14 @@ void Submit(QPrinter &target, const QString &title, const QString &file)
     ippDelete(response);
     if (job <= 0) {
         // libcups gives its own faults (no answer in time, a broken connection) as an
-        // internal error; any other status is the server's refusal, in its words.
+        // internal error; any other status is the server's refusal, in its words when
+        // it gave some.
         const ipp_status_t status = cupsLastError();
         const bool refused = status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_INTERNAL;
-        throw Exception(Failed(target, refused ? cupsLastErrorString() : "the print server does not answer"));
+        if (!refused)
+            throw Exception(Failed(target, "the print server does not answer"));
+        const char *words = cupsLastErrorString();
+        throw Exception(Failed(target, words ? words : ippErrorString(status)));
     }
     FollowJob(server.Http, target, uri, job);
 }
