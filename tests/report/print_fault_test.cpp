@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QSpinBox>
 #include <QThread>
 
@@ -49,6 +50,8 @@ protected:
     // and the status line at Before.
     bool Fresh()
     {
+        canceler.kill();
+        canceler.waitForFinished();
         QString why;
         const bool up = PrivateCups->Start(why) && PrivateCups->AddQueue(Queue, {}, why);
         EXPECT_TRUE(up) << why.toStdString();
@@ -79,6 +82,8 @@ protected:
 
     QStringList errors;
     std::unique_ptr<testsupport::TProgramWindows> windows;
+    // Cancels the job of a case that needs it; ended by the next case or the test's end.
+    QProcess canceler;
 };
 
 // The print command's temporary PDFs that are still there.
@@ -151,11 +156,11 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
         {"job ending without a page", [] { Cups("lpadmin", {"-p", Queue, "-o", "page-ranges-default=2"}); },
          "stopped"},
         // The queue holds the job until someone cancels it.
-        {"job canceled in the queue", [] {
+        {"job canceled in the queue", [this] {
              Cups("cupsdisable", {Queue});
-             QProcess::startDetached("sh", {"-c", "for i in $(seq 100); do lpstat -o " + Queue
-                                                      + " | grep -q . && exec cancel -a " + Queue
-                                                      + "; sleep 0.1; done"});
+             canceler.start("sh", {"-c", "for i in $(seq 100); do lpstat -o " + Queue
+                                             + " | grep -q . && exec cancel -a " + Queue
+                                             + "; sleep 0.1; done"});
          }, "canceled"},
     };
     for (const Case &c : cases) {
