@@ -97,14 +97,15 @@ public:
     }
 };
 
-// An Earth whose longitude terms are all NaN (each row's phase is NaN).
-class NaNPhaseEarth : public CountingEarth {
+// An Earth whose longitude terms are exactly 0 or NaN: each even row's phase
+// is 2^64, whose cosine is 0, each odd row's NaN.
+class DegenerateTermsEarth : public CountingEarth {
 public:
     TVSOPTerm LongitudeTerm(int32_t Index, int32_t Power) override
     {
         TVSOPTerm row = CountingEarth::LongitudeTerm(Index, Power);
         if (row.Amplitude != 0)
-            row.Phase = std::numeric_limits<long double>::quiet_NaN();
+            row.Phase = Index % 2 == 0 ? 0x1p64L : std::numeric_limits<long double>::quiet_NaN();
         return row;
     }
 };
@@ -246,7 +247,7 @@ TEST(EarthSeries, SumEveryRowAndEndOnTheClearedRow)
     latitude.HelioLatitude();
     EXPECT_EQ(std::vector<int>(latitude.Calls, latitude.Calls + 6), (std::vector<int>{185, 100, 50, 12, 6, 1}));
     // The end of a table does not hang on the value of its terms.
-    NaNPhaseEarth undefined;
+    DegenerateTermsEarth undefined;
     undefined.SetEvalDate(37622.5);
     EXPECT_TRUE(std::isnan(undefined.HelioLongitude()));
     EXPECT_EQ(std::vector<int>(undefined.Calls, undefined.Calls + 6), (std::vector<int>{560, 342, 143, 23, 12, 6}));
