@@ -116,19 +116,17 @@ long double TVSOP::SumSeries(const Getter &Terms)
     return value * kAmplitudeUnit;
 }
 
-// Stands for TVSOP or a class derived from it; Create() makes a default instance.
-// HelioCoords() makes one too and evaluates it as PlanetHelioCoords does (L and
-// B in radians, adjusted to FK5), calling the getters of that very class
-// directly, with no virtual call per row.
+// Stands for TVSOP or a class derived from it. HelioCoords() makes a default
+// instance of that class and evaluates it as PlanetHelioCoords does (L and B in
+// radians, adjusted to FK5), calling the getters of that very class directly,
+// with no virtual call per row.
 class TVSOPClassRef {
 public:
     template <class T>
     static TVSOPClassRef Of()
     {
-        return TVSOPClassRef([]() -> std::unique_ptr<TVSOP> { return std::make_unique<T>(); }, &HelioCoordsOf<T>);
+        return TVSOPClassRef(&HelioCoordsOf<T>);
     }
-
-    std::unique_ptr<TVSOP> Create() const { return FCreate(); }
 
     void HelioCoords(TDateTime Date, long double &L, long double &B, long double &R) const
     {
@@ -136,10 +134,9 @@ public:
     }
 
 private:
-    using Factory = std::unique_ptr<TVSOP> (*)();
     using Evaluation = void (*)(TDateTime Date, long double &L, long double &B, long double &R);
 
-    TVSOPClassRef(Factory Create, Evaluation HelioCoords) : FCreate(Create), FHelioCoords(HelioCoords) {}
+    explicit TVSOPClassRef(Evaluation HelioCoords) : FHelioCoords(HelioCoords) {}
 
     // The object is a T and nothing else, so T's own getters are the ones its
     // virtual getters would reach.
@@ -156,7 +153,6 @@ private:
         object.ApplyFK5Correction(L, B);
     }
 
-    Factory FCreate;
     Evaluation FHelioCoords;
 };
 

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "earth_tables.h"
 #include "ephemeris/qe_math.h"
-#include "ephemeris/vsop87d_earth.h"
 
 using qe_math::Cosine;
 using qe_math::Sine;
@@ -53,21 +52,6 @@ struct TWorst {
     return ::testing::AssertionFailure() << what << ": more than one unit in the last place";
 }
 
-const struct {
-    const vsop::TVSOPTerm *Rows;
-    size_t Count;
-} kEarthTables[] = {
-    {vsop::EarthLonTerms0, std::size(vsop::EarthLonTerms0)}, {vsop::EarthLonTerms1, std::size(vsop::EarthLonTerms1)},
-    {vsop::EarthLonTerms2, std::size(vsop::EarthLonTerms2)}, {vsop::EarthLonTerms3, std::size(vsop::EarthLonTerms3)},
-    {vsop::EarthLonTerms4, std::size(vsop::EarthLonTerms4)}, {vsop::EarthLonTerms5, std::size(vsop::EarthLonTerms5)},
-    {vsop::EarthLatTerms0, std::size(vsop::EarthLatTerms0)}, {vsop::EarthLatTerms1, std::size(vsop::EarthLatTerms1)},
-    {vsop::EarthLatTerms2, std::size(vsop::EarthLatTerms2)}, {vsop::EarthLatTerms3, std::size(vsop::EarthLatTerms3)},
-    {vsop::EarthLatTerms4, std::size(vsop::EarthLatTerms4)}, {vsop::EarthRadTerms0, std::size(vsop::EarthRadTerms0)},
-    {vsop::EarthRadTerms1, std::size(vsop::EarthRadTerms1)}, {vsop::EarthRadTerms2, std::size(vsop::EarthRadTerms2)},
-    {vsop::EarthRadTerms3, std::size(vsop::EarthRadTerms3)}, {vsop::EarthRadTerms4, std::size(vsop::EarthRadTerms4)},
-    {vsop::EarthRadTerms5, std::size(vsop::EarthRadTerms5)},
-};
-
 } // namespace
 
 TEST(SineCosine, WithinOneUnitOnTheSeriesArguments)
@@ -79,8 +63,8 @@ TEST(SineCosine, WithinOneUnitOnTheSeriesArguments)
     for (int step = 0; step <= 40; ++step) {
         const long double tau = -2.0L + step * 0.25L + (step % 7) * 0.0123456789L;
         for (const auto &table : kEarthTables)
-            for (size_t i = 0; i < table.Count; ++i, ++arguments)
-                worst.Take(table.Rows[i].Phase + table.Rows[i].Frequency * tau);
+            for (size_t i = 0; i < table.size; ++i, ++arguments)
+                worst.Take(table.rows[i].Phase + table.rows[i].Frequency * tau);
     }
     EXPECT_EQ(arguments, 41 * 2425);
     EXPECT_TRUE(WithinOneUnit(worst, "series arguments"));

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "ephemeris/qe_math.h"
 #include "ephemeris/vsop.h"
+#include "earth_tables.h"
 #include "ephemeris/vsop87d_earth.h"
 #include "printed.h"
 
@@ -41,23 +41,6 @@ int RunGenerator(const std::string &input, const std::string &output)
                                 + "\" 2>/dev/null";
     return std::system(command.c_str());
 }
-
-const struct {
-    const char *name;
-    const TVSOPTerm *rows;
-    size_t size;
-    size_t published;
-} kEarthTables[] = {
-    {"L0", EarthLonTerms0, std::size(EarthLonTerms0), 559}, {"L1", EarthLonTerms1, std::size(EarthLonTerms1), 341},
-    {"L2", EarthLonTerms2, std::size(EarthLonTerms2), 142}, {"L3", EarthLonTerms3, std::size(EarthLonTerms3), 22},
-    {"L4", EarthLonTerms4, std::size(EarthLonTerms4), 11},  {"L5", EarthLonTerms5, std::size(EarthLonTerms5), 5},
-    {"B0", EarthLatTerms0, std::size(EarthLatTerms0), 184}, {"B1", EarthLatTerms1, std::size(EarthLatTerms1), 99},
-    {"B2", EarthLatTerms2, std::size(EarthLatTerms2), 49},  {"B3", EarthLatTerms3, std::size(EarthLatTerms3), 11},
-    {"B4", EarthLatTerms4, std::size(EarthLatTerms4), 5},   {"R0", EarthRadTerms0, std::size(EarthRadTerms0), 526},
-    {"R1", EarthRadTerms1, std::size(EarthRadTerms1), 292}, {"R2", EarthRadTerms2, std::size(EarthRadTerms2), 139},
-    {"R3", EarthRadTerms3, std::size(EarthRadTerms3), 27},  {"R4", EarthRadTerms4, std::size(EarthRadTerms4), 10},
-    {"R5", EarthRadTerms5, std::size(EarthRadTerms5), 3},
-};
 
 // The Earth's series with every power but one left out: that power's table
 // answers as power 0, so a Helio... value is its plain sum times 1e-8.
@@ -97,14 +80,15 @@ public:
     }
 };
 
-// An Earth whose longitude terms are all NaN (each row's phase is NaN).
-class NaNPhaseEarth : public CountingEarth {
+// An Earth whose longitude terms are exactly 0 or NaN: each even row's phase
+// is 2^64, whose cosine is 0, each odd row's NaN.
+class DegenerateTermsEarth : public CountingEarth {
 public:
     TVSOPTerm LongitudeTerm(int32_t Index, int32_t Power) override
     {
         TVSOPTerm row = CountingEarth::LongitudeTerm(Index, Power);
         if (row.Amplitude != 0)
-            row.Phase = std::numeric_limits<long double>::quiet_NaN();
+            row.Phase = Index % 2 == 0 ? 0x1p64L : std::numeric_limits<long double>::quiet_NaN();
         return row;
     }
 };
@@ -246,7 +230,7 @@ TEST(EarthSeries, SumEveryRowAndEndOnTheClearedRow)
     latitude.HelioLatitude();
     EXPECT_EQ(std::vector<int>(latitude.Calls, latitude.Calls + 6), (std::vector<int>{185, 100, 50, 12, 6, 1}));
     // The end of a table does not hang on the value of its terms.
-    NaNPhaseEarth undefined;
+    DegenerateTermsEarth undefined;
     undefined.SetEvalDate(37622.5);
     EXPECT_TRUE(std::isnan(undefined.HelioLongitude()));
     EXPECT_EQ(std::vector<int>(undefined.Calls, undefined.Calls + 6), (std::vector<int>{560, 342, 143, 23, 12, 6}));
