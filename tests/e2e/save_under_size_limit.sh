@@ -62,11 +62,7 @@ echo "$texts" | grep -qxF "$message" || fail "the error box does not read \"$mes
 # OK closes the box, and the program goes on.
 xdotool windowfocus --sync "$box"
 xdotool key Return
-for _ in $(seq 1 25); do
-    [ -z "$(windows_named "Vornicle 1.1")" ] && break
-    sleep 0.2
-done
-[ -z "$(windows_named "Vornicle 1.1")" ] || fail "the error box does not close with Enter"
+wait_closed "Vornicle 1.1" || fail "the error box does not close with Enter"
 sleep 0.5
 alive || died "after the error box closed"
 
