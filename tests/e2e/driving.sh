@@ -15,6 +15,9 @@
 #   wait_for_main_window           waits up to 30 s for it, its caption "Vornicle 2003"
 #                                  or beginning so
 #   menu <letter> <letter>         chooses a menu item of the main window by access letters
+#   save_over <path>               in the save dialog that File > Save Results File opens:
+#                                  types the path of an existing file, Enter, and Yes to the
+#                                  question whether to replace it
 #   exit_by_menu                   File > Exit; fails unless the program ends with status 0
 #
 # Reading its windows as a screen reader does, over the accessibility bus. The scripts that
@@ -108,6 +111,18 @@ wait_for_main_window() {
     done
     [ -n "$window" ] || fail "no main window within 30 s"
     sleep 1   # the first paint and the activation
+}
+save_over() {
+    local question
+    wait_for "Save As" 1 >/dev/null || { alive || died "opening the save dialog"; fail "no save dialog"; }
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    question=$(wait_for "Save As" 2) \
+        || { alive || died "after the name was typed"; fail "no question whether to replace the file"; }
+    xdotool windowfocus --sync "$question"
+    xdotool key alt+y
 }
 exit_by_menu() {
     local status

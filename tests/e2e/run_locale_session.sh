@@ -76,27 +76,8 @@ echo "screenshot: $output/vornicle-e2e-$locale.png"
 
 menu f b   # &Build Results File
 menu f s   # &Save Results File
-dialog=
-for _ in $(seq 1 50); do
-    dialog=$(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -vx "$window" | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-done
-[ -n "$dialog" ] || fail "no save dialog within 10 s"
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$report"
-xdotool key Return
-# A question whether to replace the file, where the dialog asks one: yes.
-for _ in $(seq 1 10); do
-    xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -qvx "$window" || break
-    sleep 0.3
-    question=$(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -vx "$window" | grep -vx "$dialog" | head -n 1)
-    if [ -n "$question" ]; then
-        xdotool key alt+y
-        sleep 0.3
-    fi
-done
+save_over "$report"
+wait_closed "Save As" || fail "the save dialog is still open"
 xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -qvx "$window" \
     && fail "the save dialog is still open"
 title=$(xdotool getwindowname "$window")
