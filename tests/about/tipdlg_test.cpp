@@ -42,12 +42,16 @@ protected:
     }
 
     // Opens the dialog, runs Answer on it once it is modal, returns when it has closed.
+    // A dialog that Answer leaves open (a failed assertion ends it early) is closed, so
+    // that the test goes on rather than wait for ever.
     void Open(std::function<void(TLMDTipForm *)> Answer)
     {
         bool answered = false;
         AnswerNextModal<TLMDTipForm>([&](TLMDTipForm *Form) {
             answered = true;
             Answer(Form);
+            if (Form->isVisible())
+                Form->reject();
         });
         Dialog.Execute();
         EXPECT_TRUE(answered);
@@ -181,8 +185,6 @@ TEST_F(TipDialogTest, EnterPressesOKWhicheverButtonHasTheFocus)
             ASSERT_EQ(QApplication::focusWidget(), Form->*focused);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(Form->TipText->text(), tipAtEnter) << "no step before closing";
-            if (Form->isVisible())
-                Form->reject();
         });
         EXPECT_EQ(result, QDialog::Accepted);
     }

@@ -1,21 +1,28 @@
 # Driving the program from the end-to-end scripts, which source this file after setting
 # $program (the executable) and $output (the folder for screenshots). The program's process
-# id goes in $pid, its main window in $window.
+# id goes in $pid, its main window in $window; the ids of other processes a script starts
+# (a window manager) go in $helpers.
 #
 #   fail <message>                 ends the script as failed
-#   prepare_run                    checks the display, the tools and the program (made an
-#                                  absolute path), makes $output and a scratch folder
-#                                  $scratch, removed at exit with a program left running
+#   prepare_run [<tool>...]        checks the display, xdotool, import and the given tools,
+#                                  and the program (made an absolute path); makes $output
+#                                  and a scratch folder $scratch, removed at exit with the
+#                                  program and the helpers ended where still running
 #   alive, died <when>             whether the program runs; fails saying how it ended
 #   windows_named <name>           its visible windows of exactly that name
 #   wait_for <name> <count>        waits up to 10 s for that many; prints the last one
-#   wait_for_main_window           waits up to 30 s for it, captioned "Vornicle 2003"
+#   wait_closed <name>             waits up to 5 s until none is left; false if one still is
+#   wait_for_main_window           waits up to 30 s for it, its caption "Vornicle 2003"
+#                                  or beginning so
 #   menu <letter> <letter>         chooses a menu item of the main window by access letters
+#   save_over <path>               in the save dialog that File > Save Results File opens:
+#                                  types the path of an existing file, Enter, and Yes to the
+#                                  question whether to replace it
 #   exit_by_menu                   File > Exit; fails unless the program ends with status 0
 #
-# Reading its windows as a screen reader does, over the accessibility bus. The scripts run
-# under dbus-run-session: a session bus of their own, in which accessibility is turned on as
-# a screen reader turns it on.
+# Reading its windows as a screen reader does, over the accessibility bus. The scripts that
+# use it run under dbus-run-session: a session bus of their own, in which accessibility is
+# turned on as a screen reader turns it on.
 #
 #   start_accessibility <folder>   starts the bus, its socket in <folder>; fails when it cannot
 #   window_texts <name>            the names and texts in the program's window named <name>
@@ -27,7 +34,7 @@ prepare_run() {
     # The offscreen platform of the other tests would hide the windows from the X server.
     unset QT_QPA_PLATFORM
     [ -n "${DISPLAY:-}" ] || fail "no X display; run under xvfb-run"
-    for tool in xdotool import; do
+    for tool in xdotool import "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
     done
     [ -x "$program" ] || fail "no program at $program"
@@ -35,10 +42,14 @@ prepare_run() {
     mkdir -p "$output"
     scratch=$(mktemp -d)
     pid=
+    helpers=
     trap end_run EXIT
 }
 end_run() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    local p
+    for p in $pid $helpers; do
+        kill -0 "$p" 2>/dev/null && kill "$p"
+    done
     rm -rf "$scratch"
 }
 
@@ -73,6 +84,14 @@ wait_for() {
     done
     return 1
 }
+# Waits up to 5 s until no window is named $1.
+wait_closed() {
+    for _ in $(seq 1 25); do
+        [ -z "$(windows_named "$1")" ] && return 0
+        sleep 0.2
+    done
+    [ -z "$(windows_named "$1")" ]
+}
 # Chooses a menu item by its access letters on the focused main window.
 menu() {
     xdotool windowfocus --sync "$window" || fail "cannot focus the main window"
@@ -85,13 +104,25 @@ menu() {
 wait_for_main_window() {
     window=
     for _ in $(seq 1 150); do
-        window=$(windows_named "Vornicle 2003" | head -n 1)
+        window=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle 2003' 2>/dev/null | head -n 1)
         [ -n "$window" ] && break
         alive || died "before showing its window"
         sleep 0.2
     done
     [ -n "$window" ] || fail "no main window within 30 s"
     sleep 1   # the first paint and the activation
+}
+save_over() {
+    local question
+    wait_for "Save As" 1 >/dev/null || { alive || died "opening the save dialog"; fail "no save dialog"; }
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    question=$(wait_for "Save As" 2) \
+        || { alive || died "after the name was typed"; fail "no question whether to replace the file"; }
+    xdotool windowfocus --sync "$question"
+    xdotool key alt+y
 }
 exit_by_menu() {
     local status

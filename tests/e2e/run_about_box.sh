@@ -13,11 +13,9 @@ program=$1
 output=$2
 readonly Showings=3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-. "$(dirname "$0")/program_session.sh"
-
-check_run_needs xprop xwininfo import openbox
-make_work_folder
+. "$(dirname "$0")/driving.sh"
+prepare_run xprop xwininfo openbox
+work=$scratch
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 helpers=$!
@@ -30,27 +28,13 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
 
 (cd "$work" && exec "$program") &
 pid=$!
-find_main_window
-
-# The visible window of the program titled About, or nothing.
-about_box() {
-    local w
-    for w in $(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = About ] && { echo "$w"; return; }
-    done
-}
+wait_for_main_window
 
 eval "$(xdotool getdisplaygeometry --shell)"   # WIDTH, HEIGHT of the screen
 places=()
 for showing in $(seq 1 $Showings); do
-    choose_from_menu h a
-    box=
-    for _ in $(seq 1 50); do
-        box=$(about_box)
-        [ -n "$box" ] && break
-        sleep 0.2
-    done
-    [ -n "$box" ] || fail "showing $showing: no About box within 10 s"
+    menu h a
+    box=$(wait_for About 1) || { alive || died "showing $showing"; fail "showing $showing: no About box within 10 s"; }
     sleep 0.5   # framed by the window manager
     info=$(xwininfo -id "$box")
     left=$(echo "$info" | sed -n 's/.*Absolute upper-left X: *//p')
@@ -64,15 +48,11 @@ for showing in $(seq 1 $Showings); do
         [ "${axis#-}" -le 2 ] || fail "showing $showing: the box at $left,$top is not centred on the $WIDTH x $HEIGHT screen"
     done
     xdotool key Return
-    for _ in $(seq 1 25); do
-        [ -z "$(about_box)" ] && break
-        sleep 0.2
-    done
-    [ -z "$(about_box)" ] || fail "showing $showing: Enter did not close the About box"
+    wait_closed About || fail "showing $showing: Enter did not close the About box"
 done
 for place in "${places[@]}"; do
     [ "$place" = "${places[0]}" ] || fail "the About box came up at ${places[*]}, not at one place"
 done
 
-exit_from_file_menu
+exit_by_menu
 echo "PASS"

@@ -25,11 +25,10 @@ readonly ClientHeight=529
 readonly LargestMenuBar=40
 readonly Skipped=77
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/program_session.sh"
-
-check_run_needs import
+. "$here/driving.sh"
+prepare_run
+work=$scratch
 
 if [ "$locale" != C ]; then
     if ! "$here/../../scripts/test-locales.sh" "$locales" || [ ! -f "$locales/$locale/LC_NUMERIC" ]; then
@@ -39,14 +38,12 @@ if [ "$locale" != C ]; then
     fi
 fi
 
-make_work_folder
-
 report="$work/report.txt"
 : >"$report"   # the save dialog takes an existing file
 (cd "$work" && exec env -u LANGUAGE LOCPATH="$locales" LANG="$locale" LC_ALL="$locale" "$program") &
 pid=$!
 
-find_main_window
+wait_for_main_window
 # The C library of the running program has taken the locale from its environment.
 if [ "$locale" != C ]; then
     grep -q "$locales/$locale/LC_NUMERIC" "/proc/$pid/maps" \
@@ -77,30 +74,10 @@ sleep 0.5
 import -window root "$output/vornicle-e2e-$locale.png" || fail "no screenshot"
 echo "screenshot: $output/vornicle-e2e-$locale.png"
 
-choose_from_menu f b   # &Build Results File
-sleep 0.5
-choose_from_menu f s   # &Save Results File
-dialog=
-for _ in $(seq 1 50); do
-    dialog=$(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -vx "$window" | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-done
-[ -n "$dialog" ] || fail "no save dialog within 10 s"
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$report"
-xdotool key Return
-# A question whether to replace the file, where the dialog asks one: yes.
-for _ in $(seq 1 10); do
-    xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -qvx "$window" || break
-    sleep 0.3
-    question=$(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -vx "$window" | grep -vx "$dialog" | head -n 1)
-    if [ -n "$question" ]; then
-        xdotool key alt+y
-        sleep 0.3
-    fi
-done
+menu f b   # &Build Results File
+menu f s   # &Save Results File
+save_over "$report"
+wait_closed "Save As" || fail "the save dialog is still open"
 xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -qvx "$window" \
     && fail "the save dialog is still open"
 title=$(xdotool getwindowname "$window")
@@ -119,5 +96,5 @@ if ! cmp -s "$expected" "$report"; then
 fi
 echo "saved report: $(stat -c %s "$report") bytes, as expected"
 
-exit_from_file_menu
+exit_by_menu
 echo "PASS"

@@ -16,19 +16,16 @@ readonly ClientWidth=399 ClientHeight=529 Left=243 Top=119
 readonly LargestMenuBar=40       # pixels above the client area
 readonly StatusLineHeight=22     # the status line ends the client area
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-. "$(dirname "$0")/program_session.sh"
-
-check_run_needs import identify
-
-make_work_folder
+. "$(dirname "$0")/driving.sh"
+prepare_run identify
+work=$scratch
 
 # A fresh working directory: no tips marker, so no tips dialog; a help index to be removed.
 touch "$work/vornicleeng.gid"
 (cd "$work" && exec "$program") &
 pid=$!
 
-find_main_window
+wait_for_main_window
 
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Vornicle 2003" ] \
@@ -55,18 +52,13 @@ done
 
 # Help > Vornicle Help: the working directory has no help file, so the program's data folder
 # must supply it; its title is the help file's own.
-choose_from_menu h v
-help=
-for _ in $(seq 1 50); do
-    help=$(xdotool search --pid "$pid" --onlyvisible --name '^Vornicle Help' 2>/dev/null | head -n 1)
-    [ -n "$help" ] && break
-    sleep 0.2
-done
-[ -n "$help" ] || fail "no help window titled \"Vornicle Help\" within 10 s"
+menu h v
+wait_for "Vornicle Help" 1 >/dev/null \
+    || { alive || died "opening the help"; fail "no help window titled \"Vornicle Help\" within 10 s"; }
 sleep 0.5
 import -window root "$output/vornicle-e2e-help.png" || fail "no screenshot of the help window"
 
 # File > Exit from the keyboard.
-exit_from_file_menu
+exit_by_menu
 [ -e "$work/vornicleeng.gid" ] && fail "vornicleeng.gid is still in the working directory"
 echo "PASS"

@@ -42,13 +42,7 @@ xdotool type --delay 50 "68"
 menu e c   # Edit > Calculate Peaks
 menu f b   # File > Build Results File
 menu f s   # File > Save Results File
-wait_for "Save As" 1 >/dev/null || { alive || died "opening the save dialog"; fail "no save dialog"; }
-sleep 0.5
-xdotool type --delay 20 "$work/report.txt"
-xdotool key Return
-question=$(wait_for "Save As" 2) || { alive || died "after the name was typed"; fail "no question whether to replace the file"; }
-xdotool windowfocus --sync "$question"
-xdotool key alt+y
+save_over "$work/report.txt"
 
 box=$(wait_for "Vornicle 1.1" 1) || { alive || died "writing the report under the limit"; fail "no error box captioned \"Vornicle 1.1\""; }
 sleep 0.5
@@ -62,11 +56,7 @@ echo "$texts" | grep -qxF "$message" || fail "the error box does not read \"$mes
 # OK closes the box, and the program goes on.
 xdotool windowfocus --sync "$box"
 xdotool key Return
-for _ in $(seq 1 25); do
-    [ -z "$(windows_named "Vornicle 1.1")" ] && break
-    sleep 0.2
-done
-[ -z "$(windows_named "Vornicle 1.1")" ] || fail "the error box does not close with Enter"
+wait_closed "Vornicle 1.1" || fail "the error box does not close with Enter"
 sleep 0.5
 alive || died "after the error box closed"
 

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale.h>
+#include <string>
 
 namespace {
 
@@ -201,8 +204,12 @@ TEST(Numbers, TheCLibraryLocaleChangesNothing)
         TProcessLocale locale(c.cLibrary);
         REQUIRE_PROCESS_LOCALE(locale, c.cLibrary);
         QLocale::setDefault(QLocale(QString::fromLatin1(c.ours)));
+        const std::string separator = std::localeconv()->decimal_point;
         EXPECT_EQ(StrToFloatDef(QString::fromLatin1(c.typed), Default), c.read) << c.cLibrary << " " << c.typed;
         EXPECT_EQ(FloatToStr(c.written).toStdString(), c.text) << c.cLibrary << " " << c.text;
+        // Neither the process's locale nor the thread's is left changed.
+        EXPECT_EQ(std::localeconv()->decimal_point, separator) << c.cLibrary;
+        EXPECT_EQ(uselocale(locale_t(nullptr)), LC_GLOBAL_LOCALE) << c.cLibrary;
     }
 }
 
