@@ -12,6 +12,8 @@
 #   windows_named <name>           its visible windows of exactly that name
 #   wait_for <name> <count>        waits up to 10 s for that many; prints the last one
 #   wait_closed <name>             waits up to 5 s until none is left; false if one still is
+#   wait_title <name>              waits up to 5 s until the main window's caption is <name>;
+#                                  false, the caption in $title, if it is not by then
 #   wait_for_main_window           waits up to 30 s for it, its caption "Vornicle 2003"
 #                                  or beginning so
 #   menu <letter> <letter>         chooses a menu item of the main window by access letters
@@ -91,6 +93,17 @@ wait_closed() {
         sleep 0.2
     done
     [ -z "$(windows_named "$1")" ]
+}
+# Waits up to 5 s until the main window is named $1 (a closed dialog is gone from the
+# screen a moment before the handler that opened it goes on); the last caption in $title.
+wait_title() {
+    for _ in $(seq 1 25); do
+        title=$(xdotool getwindowname "$window" 2>/dev/null)
+        [ "$title" = "$1" ] && return 0
+        sleep 0.2
+    done
+    title=$(xdotool getwindowname "$window" 2>/dev/null)
+    [ "$title" = "$1" ]
 }
 # Chooses a menu item by its access letters on the focused main window.
 menu() {

@@ -80,8 +80,7 @@ save_over "$report"
 wait_closed "Save As" || fail "the save dialog is still open"
 xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | grep -qvx "$window" \
     && fail "the save dialog is still open"
-title=$(xdotool getwindowname "$window")
-[ "$title" = "Vornicle 1.1" ] || fail "after the save the title is \"$title\", not \"Vornicle 1.1\""
+wait_title "Vornicle 1.1" || fail "after the save the title is \"$title\", not \"Vornicle 1.1\""
 
 expected="$work/expected.txt"
 printf '%s\r\n' "Created with Vornicle 1.1.3" "**********************************" \
