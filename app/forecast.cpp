@@ -203,7 +203,7 @@ TPeakTime EveningPeakAt(double Hours)
 
 TForecastResult ComputeForecast(const TForecastInput &Input)
 {
-    // A NaN would pass through every table unseen and reach the peaks' conversion to int.
+    // Every comparison with a NaN is false: it would pass the tables unseen.
     if (std::isnan(Input.WaterTemperatureF) || std::isnan(Input.MoonLuminosity))
         throw platform::EInvalidOp();
     const double TC = CelsiusOf(Input.WaterTemperatureF);

@@ -83,10 +83,8 @@ inline int64_t RoundToInt64(long double X)
 
 namespace detail {
 
-// Up to kNearBound the reduction takes pi/2 in four parts (three of 43 bits)
-// and fewer steps (the series reach 2.7e6 rad from year 1 to 9999); beyond it and
-// next to a multiple of pi/2 it takes five parts, up to kOwnReductionBound;
-// beyond that the C library's sinl and cosl take over.
+// Below kNearBound the reduction takes pi/2 in four parts, in fewer steps;
+// beyond it, and next to a multiple of pi/2, in five.
 constexpr long double kNearBound = 3e6L;
 constexpr long double kOwnReductionBound = 0x1p32L;
 

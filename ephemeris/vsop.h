@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 #include "ephemeris/float80.h"
 #include "platform/datetime.h"
@@ -143,8 +142,7 @@ private:
     template <class T>
     static void HelioCoordsOf(TDateTime Date, long double &L, long double &B, long double &R)
     {
-        const std::unique_ptr<T> evaluator = std::make_unique<T>();
-        T &object = *evaluator;
+        T object;
         object.SetEvalDate(Date);
         R = object.SumSeries([&object](int32_t Index, int32_t Power) { return object.T::RadiusTerm(Index, Power); });
         L = object.SumSeries(
