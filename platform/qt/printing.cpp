@@ -287,7 +287,8 @@ void Submit(QPrinter &target, const QString &title, const QString &file)
     FollowJob(server.Http, target, uri, job);
 }
 
-// Lets the printer's engine write its PDF to a file of ours in place of the queue.
+// Lets the printer's engine write its PDF to a file of ours in place of the queue. The
+// file's name must not end in ".pdf": Qt would make the printer a plain PDF writer then.
 class TPrintToFile {
 public:
     TPrintToFile(QPrinter &target, const QString &file) : Target(target)

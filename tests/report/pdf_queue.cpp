@@ -91,13 +91,9 @@ QStringList PdfQueue::Files() const
 
 int PdfQueue::LastJob() const
 {
-    // "Vornicle_PDF-12  root  1024  Mon Dec 21 ..." per job
-    const QRegularExpression id("^" + QRegularExpression::escape(Printer) + "-(\\d+)\\s",
-                                QRegularExpression::MultilineOption);
     int last = 0;
-    auto jobs = id.globalMatch(CommandOutput("lpstat", {"-W", "all", "-o", Printer}));
-    while (jobs.hasNext())
-        last = qMax(last, jobs.next().captured(1).toInt());
+    for (int job : QueueJobs(Printer))
+        last = qMax(last, job);
     return last;
 }
 
@@ -132,6 +128,18 @@ void PdfQueue::RemoveReceived()
     for (const QString &pdf : Received)
         QFile::remove(pdf);
     Received.clear();
+}
+
+QList<int> QueueJobs(const QString &Queue)
+{
+    // "QUEUE-12  root  1024  Mon Dec 21 ..." per job
+    const QRegularExpression id("^" + QRegularExpression::escape(Queue) + "-(\\d+)\\s",
+                                QRegularExpression::MultilineOption);
+    QList<int> jobs;
+    auto found = id.globalMatch(CommandOutput("lpstat", {"-W", "all", "-o", Queue}));
+    while (found.hasNext())
+        jobs << found.next().captured(1).toInt();
+    return jobs;
 }
 
 QString PdfText(const QString &Pdf)

@@ -29,6 +29,9 @@ private:
 // Why, when given, then says so, and is emptied when the command succeeds.
 QString CommandOutput(const QString &Program, const QStringList &Arguments, QString *Why = nullptr);
 
+// The numbers of Queue's jobs, done or not, on the print server this process uses.
+QList<int> QueueJobs(const QString &Queue);
+
 // The text of a PDF with its layout kept (pdftotext -layout).
 QString PdfText(const QString &Pdf);
 

@@ -3,6 +3,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/lmdcontrols.h"
 #include "platform/qt/printing.h"
+#include "tests/report/pdf_queue.h"
 #include "tests/report/private_cups.h"
 #include "tests/report/window_steps.h"
 #include "tests/support/program_windows.h"
@@ -129,7 +130,7 @@ TEST_F(FaultyPrinting, HealthyQueuesPrintWithoutAnError)
         EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
         EXPECT_EQ(Status(), Printed);
         EXPECT_EQ(TemporaryPdfs(), QStringList());
-        const QList<int> jobs = PrivateCups->Jobs(Queue);
+        const QList<int> jobs = QueueJobs(Queue);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(FinalState(jobs[0]), "completed");
         EXPECT_EQ(PrivateCups->JobAttribute(Queue, jobs[0], "copies"), "2");
@@ -174,7 +175,7 @@ TEST_F(FaultyPrinting, PrintThatPrintsNothingShowsTheError)
         EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
         EXPECT_EQ(Status(), Before);
         EXPECT_EQ(TemporaryPdfs(), QStringList());
-        for (int job : c.answers ? PrivateCups->Jobs(Queue) : QList<int>())
+        for (int job : c.answers ? QueueJobs(Queue) : QList<int>())
             EXPECT_EQ(PrivateCups->JobAttribute(Queue, job, "job-impressions-completed"), "0");
     }
 }

@@ -153,18 +153,6 @@ QString TPrivateCups::Command(const QString &Program, const QStringList &Argumen
     return CommandOutput(Program, Arguments, Why);
 }
 
-QList<int> TPrivateCups::Jobs(const QString &Queue) const
-{
-    // "QUEUE-12  root  1024  Mon Dec 21 ..." per job
-    const QRegularExpression id("^" + QRegularExpression::escape(Queue) + "-(\\d+)\\s",
-                                QRegularExpression::MultilineOption);
-    QList<int> jobs;
-    auto found = id.globalMatch(Command("lpstat", {"-W", "all", "-o", Queue}));
-    while (found.hasNext())
-        jobs << found.next().captured(1).toInt();
-    return jobs;
-}
-
 QString TPrivateCups::JobAttribute(const QString &Queue, int Job, const QString &Name) const
 {
     const QString test = Path("get-job.test");

@@ -31,8 +31,6 @@ public:
 
     // Runs a CUPS command (lpadmin, cupsreject, ...) against this server, as CommandOutput.
     QString Command(const QString &Program, const QStringList &Arguments, QString *Why = nullptr) const;
-    // The numbers of Queue's jobs, done or not.
-    QList<int> Jobs(const QString &Queue) const;
     // An attribute of a job as the server reports it, such as "job-state" ("completed")
     // or "job-impressions-completed" ("1"); empty when the server does not tell.
     QString JobAttribute(const QString &Queue, int Job, const QString &Name) const;

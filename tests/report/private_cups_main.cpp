@@ -8,15 +8,6 @@
 
 TPrivateCups *PrivateCups = nullptr;
 
-// Read by AddressSanitizer's run time only. Its leak check misreads the thread-local
-// block of a library loaded at run time (libjpeg, through Qt's image plug-in) once the
-// C library places that block inside a larger allocation, and crashes; unwatched, the
-// blocks are found where the C library keeps them.
-extern "C" const char *__asan_default_options()
-{
-    return "intercept_tls_get_addr=0";
-}
-
 int main(int argc, char **argv)
 {
     TPrivateCups cups;
