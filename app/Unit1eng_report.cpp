@@ -24,7 +24,7 @@ void TForm1::New1Click(QObject *)
     Button4->show();
     // The view holds plain text only; the new report replaces the last one.
     Editor->clear();
-    const QStringList lines = ResultsReport({
+    ReportLines = ResultsReport({
         Edit1->text(),
         platform::DateToStr(DateTimePicker1->Date()),
         ComboBox1->currentText(),
@@ -35,8 +35,7 @@ void TForm1::New1Click(QObject *)
         Edit5->text(),
         Edit6->text(),
     });
-    ReportLines = lines;
-    Editor->setPlainText(lines.join(QLatin1Char('\n')));
+    Editor->setPlainText(ReportLines.join(QLatin1Char('\n')));
     LMDMemo1->SetText("The results was built, now you can Save it or Print it");
 }
 

@@ -87,13 +87,14 @@ void ShowHelp(const QString &HelpFile, const QString &Topic)
 {
     QTextBrowser *window = helpWindow();
     const QString path = FindHelpFile(HelpFile);
-    if (path.isEmpty()) {
+    QString notice;
+    if (path.isEmpty())
+        notice = notFoundPage(HelpFile, QStringLiteral("The help file cannot be found."));
+    else if (const QString problem = helpPageProblem(path); !problem.isEmpty())
+        notice = notAPage(path, problem);
+    if (!notice.isEmpty()) {
         window->clear();
-        window->setHtml(notFoundPage(HelpFile, QStringLiteral("The help file cannot be found.")));
-        window->setWindowTitle(QStringLiteral("Help"));
-    } else if (const QString problem = helpPageProblem(path); !problem.isEmpty()) {
-        window->clear();
-        window->setHtml(notAPage(path, problem));
+        window->setHtml(notice);
         window->setWindowTitle(QStringLiteral("Help"));
     } else {
         QUrl source = QUrl::fromLocalFile(path);
@@ -109,7 +110,7 @@ void ShowHelp(const QString &HelpFile, const QString &Topic)
     window->show();
     window->raise();
     window->activateWindow();
-    if (!path.isEmpty() && !Topic.isEmpty())
+    if (notice.isEmpty() && !Topic.isEmpty())
         window->scrollToAnchor(Topic);
 }
 

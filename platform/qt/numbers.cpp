@@ -33,9 +33,9 @@ int takeDigits(const QString &Text, qsizetype &Pos, std::string &Out)
     return count;
 }
 
-// The C library's "C" locale, made once. Reading and writing go through it, so that the
+// The C library's "C" locale, made once. Numbers are read through it, so that the
 // process's LC_NUMERIC (a desktop session's de_DE, say) never changes the separator that
-// strtold and snprintf use; the locale's own separator is put in by the code around them.
+// strtold expects; the locale's own separator is taken out by the code around it.
 locale_t ClassicLocale()
 {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
@@ -43,18 +43,6 @@ locale_t ClassicLocale()
         throw std::bad_alloc();
     return classic;
 }
-
-// Makes the "C" locale the calling thread's for its scope, then puts the previous back.
-class ClassicLocaleScope {
-public:
-    ClassicLocaleScope() : FPrevious(uselocale(ClassicLocale())) {}
-    ~ClassicLocaleScope() { uselocale(FPrevious); }
-    ClassicLocaleScope(const ClassicLocaleScope &) = delete;
-    ClassicLocaleScope &operator=(const ClassicLocaleScope &) = delete;
-
-private:
-    locale_t FPrevious;
-};
 
 } // namespace
 
@@ -113,18 +101,16 @@ QString FloatToStr(long double Value)
     if (Value == 0)
         return QStringLiteral("0");
 
-    // d.dddddddddddddde±x, rounded to 15 significant digits.
+    // d.dddddddddddddde±x, rounded to 15 significant digits; the separator is the C
+    // library's LC_NUMERIC one and is skipped, whatever it is.
     char buffer[64]; // the longest is "-9.99999999999999e+4932", 23 characters
-    {
-        const ClassicLocaleScope classic;
-        std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, Value);
-    }
+    std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1, Value);
     const std::string scientific(buffer);
     const std::size_t ePos = scientific.find('e');
     const bool negative = scientific[0] == '-';
     std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i)
-        if (scientific[i] != '.')
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (scientific[i] >= '0' && scientific[i] <= '9')
             digits += scientific[i];
     const int exponent = std::atoi(scientific.c_str() + ePos + 1);
     while (digits.size() > 1 && digits.back() == '0')

@@ -22,7 +22,7 @@ long double StrToFloatDef(const QString &Text, long double Default);
 // rounded to 15 digits, is at least 0.00001 and has at most 15 integer digits; otherwise
 // scientific: mantissa, "E", sign only when negative, the exponent without leading zeros
 // ("1E20", "1.5E-6", "-2.25E100"). Infinities read "INF" / "-INF", NaN "NAN". The C
-// library's locale plays no part. Throws nothing (std::bad_alloc only when memory is exhausted).
+// library's locale plays no part. Throws nothing.
 QString FloatToStr(long double Value);
 
 } // namespace platform

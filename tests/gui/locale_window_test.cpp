@@ -1,18 +1,13 @@
 // The main window in a desktop session's locale: the C library's and Qt's set process-wide
 // before the windows exist, as at the program's start. Numbers typed and shown with the
 // locale's decimal comma, and the report's date with its century.
-#include "app/Unit1eng.h"
-#include "platform/qt/application.h"
-#include "platform/qt/controls.h"
-#include "platform/qt/datetimepicker.h"
+#include "main_window_fixture.h"
+
 #include "platform/qt/filedialogs.h"
-#include "platform/qt/lmdcontrols.h"
 #include "platform/qt/printing.h"
 #include "tests/report/pdf_queue.h"
-#include "tests/support/process_locale.h"
-#include "tests/support/program_windows.h"
-#include "tests/support/qt_print.h"
 #include "tests/report/worked_example.h"
+#include "tests/support/process_locale.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -44,40 +39,28 @@ struct TSession {
 
 void PrintTo(const TSession &Session, std::ostream *Out) { *Out << Session.locale; }
 
-class LocaleWindowTest : public testing::TestWithParam<TSession> {
+class LocaleWindowTest : public MainWindowTest, public testing::WithParamInterface<TSession> {
 protected:
     // The locale first, then the windows, shown and activated.
     void SetUp() override
     {
         Session.emplace(GetParam().locale);
         REQUIRE_PROCESS_LOCALE(*Session, GetParam().locale);
-        platform::TApplication::SetErrorBoxHook(
-            [this](const QString &, const QString &Message) { Errors << Message; });
-        Windows.emplace();
-        ASSERT_TRUE(Windows->ShowMainWindow());
+        MainWindowTest::SetUp();
     }
 
     void TearDown() override
     {
-        Windows.reset();
-        platform::TApplication::SetErrorBoxHook({});
+        MainWindowTest::TearDown();
         platform::TSaveDialog::SetExecuteHook({});
         platform::TPrintDialog::SetExecuteHook({});
         Session.reset();
     }
 
-    // Typed as a user types: select all, keys.
-    static void Type(QLineEdit *Field, const QString &Text)
-    {
-        Field->setFocus();
-        Field->selectAll();
-        QTest::keyClick(Field, Qt::Key_Delete);
-        QTest::keyClicks(Field, Text);
-    }
     static void Run(const QString &Temperature)
     {
-        Type(Form1->Edit1, Temperature);
-        QTest::mouseClick(Form1->LMDButton1, Qt::LeftButton);
+        TypeTemperature(Temperature);
+        ClickRun();
     }
     static QString Peaks()
     {
@@ -103,9 +86,6 @@ protected:
     }
 
     std::optional<TProcessLocale> Session;
-    testsupport::TScratchWorkingDirectory Folder;
-    std::optional<testsupport::TProgramWindows> Windows;
-    QStringList Errors;
 };
 
 class CommaLocaleWindow : public LocaleWindowTest {};
@@ -118,9 +98,9 @@ TEST_P(CommaLocaleWindow, LuminosityShowsOneCommaAndRunReadsItBack)
     Form1->DateTimePicker1->setDate(QDate(2003, 1, 10));
     Form1->ComboBox1->setEditText("High");
     Run("68");
-    EXPECT_EQ(Form1->LMDMemo1->Text(), "Process completed");
+    EXPECT_EQ(Status(), "Process completed");
     EXPECT_EQ(Form1->Edit6->text().toStdString(), "Low");
-    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_TRUE(ErrorBoxes.empty());
 }
 
 TEST_P(CommaLocaleWindow, TemperaturesTypedWithTheComma)
@@ -137,17 +117,17 @@ TEST_P(CommaLocaleWindow, TemperaturesTypedWithTheComma)
         {"32", ""},
     };
     for (const auto &c : cases) {
-        Form1->LMDButton3->click();
+        ClickClear();
         Run(QString::fromLatin1(c.typed));
         if (*c.peaks == '\0') {
-            EXPECT_EQ(Form1->LMDMemo1->Text().toStdString(), "Water Temperature must be above 32°F") << c.typed;
+            EXPECT_EQ(Status().toStdString(), "Water Temperature must be above 32°F") << c.typed;
             EXPECT_EQ(Form1->Edit15->text(), "0") << c.typed;
         } else {
-            EXPECT_EQ(Form1->LMDMemo1->Text().toStdString(), "Process completed") << c.typed;
+            EXPECT_EQ(Status().toStdString(), "Process completed") << c.typed;
             EXPECT_EQ(Peaks().toStdString(), c.peaks) << c.typed;
         }
     }
-    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_TRUE(ErrorBoxes.empty());
 }
 
 TEST_P(CommaLocaleWindow, SavedReportCarriesThePeaksAndTheFullDate)
@@ -167,7 +147,7 @@ TEST_P(CommaLocaleWindow, SavedReportCarriesThePeaksAndTheFullDate)
                           "Morning Peak:            9:1\r\n"
                           "Evening Peak 1:          18:15\r\n"
                           "Overall fishing quality: Low\r\n");
-    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_TRUE(ErrorBoxes.empty());
 }
 
 std::string LocaleName(const testing::TestParamInfo<TSession> &Info)
@@ -198,7 +178,7 @@ TEST_P(UsLocaleWindow, ReportDateIsThePickersWithItsCentury)
     Form1->New1->trigger();
     EXPECT_TRUE(Form1->Editor->toPlainText().contains("\nDate:                    6/14/1903\n"))
         << Form1->Editor->toPlainText().toStdString();
-    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_TRUE(ErrorBoxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, UsLocaleWindow, testing::Values(TSession{"en_US.UTF-8", "1/1/2003"}), LocaleName);
@@ -230,7 +210,7 @@ TEST_P(PrintWindow, PrintsTheReportWithTheFullDate)
         return Dialog.result();
     });
     Form1->Print1->trigger();
-    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("; ").toStdString();
+    EXPECT_TRUE(ErrorBoxes.empty()) << ErrorBoxes.front().second.toStdString();
     // Taken once it is written whole: its page count can be read.
     QString pdf;
     for (QDeadlineTimer deadline(60000); pdf.isEmpty() && !deadline.hasExpired(); QThread::msleep(100))

@@ -180,23 +180,8 @@ TEST_F(MainWindowTest, TemperatureTooLargeForADoubleIsOneErrorBoxAndTheProgramGo
 
 namespace {
 
-// How the user ends the entry in a combo box before the next Run.
-enum class TEntryEnd { Return, KeypadEnter, Tab, Backtab, ClickOnRun };
-
-const char *EntryEndName(TEntryEnd End)
-{
-    switch (End) {
-    case TEntryEnd::Return: return "Return";
-    case TEntryEnd::KeypadEnter: return "keypad Enter";
-    case TEntryEnd::Tab: return "Tab";
-    case TEntryEnd::Backtab: return "Shift+Tab";
-    case TEntryEnd::ClickOnRun: return "click on Run";
-    }
-    return "";
-}
-
 // Keys go where the keyboard sends them: to the widget that has the focus.
-void KeyToFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+void KeyToFocus(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
 {
     QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
 }
@@ -219,12 +204,22 @@ TEST_F(MainWindowTest, TypedLettersKeepTheirCaseWhicheverWayTheEntryEnds)
         {Form1->ComboBox1, "lo", "Worsening", "low", "Very Good"},    // "Low": Good
         {Form1->ComboBox1, "very h", "Unknown", "very high", "Good"}, // "Very High": Very Good
     };
-    const TEntryEnd ends[] = {TEntryEnd::Return, TEntryEnd::KeypadEnter, TEntryEnd::Tab,
-                              TEntryEnd::Backtab, TEntryEnd::ClickOnRun};
+    // How the user ends the entry in the box before the next Run.
+    const struct {
+        const char *Name;
+        Qt::Key Key; // Qt::Key_unknown: no key, the click on Run ends it
+        Qt::KeyboardModifiers Modifiers;
+    } ends[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"click on Run", Qt::Key_unknown, Qt::NoModifier},
+    };
     Form1->DateTimePicker1->setDate(QDate(2003, 6, 14));
     for (const Row &row : rows) {
-        for (TEntryEnd end : ends) {
-            SCOPED_TRACE(std::string(row.Typed) + ", " + EntryEndName(end));
+        for (const auto &end : ends) {
+            SCOPED_TRACE(std::string(row.Typed) + ", " + end.Name);
             QComboBox *other = row.Box == Form1->ComboBox1 ? Form1->ComboBox2 : Form1->ComboBox1;
             other->setCurrentIndex(other->findText(row.Other));
             RunAt68();
@@ -233,13 +228,8 @@ TEST_F(MainWindowTest, TypedLettersKeepTheirCaseWhicheverWayTheEntryEnds)
             row.Box->setFocus();
             KeyToFocus(Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), row.Typed);
-            switch (end) {
-            case TEntryEnd::Return: KeyToFocus(Qt::Key_Return); break;
-            case TEntryEnd::KeypadEnter: KeyToFocus(Qt::Key_Enter, Qt::KeypadModifier); break;
-            case TEntryEnd::Tab: KeyToFocus(Qt::Key_Tab); break;
-            case TEntryEnd::Backtab: KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier); break;
-            case TEntryEnd::ClickOnRun: break;
-            }
+            if (end.Key != Qt::Key_unknown)
+                KeyToFocus(end.Key, end.Modifiers);
             EXPECT_EQ(row.Box->currentText(), QString(row.Kept));
             ClickRun();
             EXPECT_EQ(Status(), "Process completed");
